@@ -1,0 +1,3 @@
+#include "Scene.h"
+// not written yet
+void drawScene() {}

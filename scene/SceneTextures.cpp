@@ -1,0 +1,3 @@
+#include "SceneTextures.h"
+// not written yet
+void loadSceneTextures() {}
