@@ -1,14 +1,19 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
-# flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [TIMEOUT s]
-#                     [ENVIRONMENT VAR=value ...])
+# Debian's libsdl1.2-compat: SDL 1.2 over SDL 2, which a program built
+# against the classic SDL 1.2 picks up at run time through LD_LIBRARY_PATH.
+set(FLYTHROUGH_SDL12_COMPAT_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/sdl12-compat)
+
+# flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT]
+#                     [TIMEOUT s] [ENVIRONMENT VAR=value ...])
 #
 # A GoogleTest program whose cases become separate CTest entries. DISPLAY runs
 # it (listing included) against a private Xvfb of its own, so no test assumes
-# that a display exists.
+# that a display exists. COMPAT runs every case a second time on the SDL 1.2
+# compatibility layer, as entries whose names end in ".compat".
 function(flythrough_add_test target)
-  cmake_parse_arguments(T "DISPLAY" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -23,4 +28,22 @@ function(flythrough_add_test target)
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
+  if(T_COMPAT)
+    if(NOT EXISTS ${FLYTHROUGH_SDL12_COMPAT_DIR}/libSDL-1.2.so.0)
+      message(FATAL_ERROR "${target}: libsdl1.2-compat is not installed (scripts/packages-test.txt)")
+    endif()
+    # A property of its own for the library path: the discovery cannot pass
+    # a list (several VAR=value entries) through as one property value.
+    set(compat_properties TIMEOUT ${T_TIMEOUT}
+      ENVIRONMENT_MODIFICATION LD_LIBRARY_PATH=set:${FLYTHROUGH_SDL12_COMPAT_DIR})
+    if(T_ENVIRONMENT)
+      list(APPEND compat_properties ENVIRONMENT "${T_ENVIRONMENT}")
+    endif()
+    gtest_discover_tests(${target}
+      TEST_SUFFIX .compat
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ${compat_properties})
+  endif()
 endfunction()

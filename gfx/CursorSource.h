@@ -1,9 +1,18 @@
 #pragma once
 
-// Reads an image and writes it to `outputPath` as cursor source text: a C
-// array of strings laid out like a three-colour XPM (black "X", white ".",
-// transparent " ") padded to a width that is a multiple of 8, followed by the
-// hot spot "0,0". Returns 0 when the text was written; -1 when the image
-// cannot be read, the output cannot be written or memory runs out, in which
-// case no output file is left behind.
+// Reads an image (any format SDL_image reads) and writes it to `outputPath`
+// as cursor source text: a C array of strings laid out like a three-colour
+// XPM (black "X", white ".", transparent " ") padded with spaces to a width
+// that is a multiple of 8, followed by the hot spot "0,0", which
+// createCursorFromXpm reads back. A pixel with alpha below 128 is
+// transparent; an opaque one is white when any colour component is 128 or
+// more, black otherwise. The array is named after `imagePath` up to its
+// first "." (directory parts stay in the name, so pass a path that makes a
+// C name, such as "arrow.png").
+//
+// Returns 0 when the text was written. Returns -1 when the image cannot be
+// read or copied (then the output file is not opened, so nothing is created
+// or replaced), when the output cannot be opened, or when writing it fails
+// (then the half-written file is removed if it is a regular file). Needs no
+// OpenGL context and no SDL_Init.
 int writeCursorSource(const char* imagePath, const char* outputPath);

@@ -1,1 +1,97 @@
-// not written yet
+#include "Texture.h"
+
+#include "OwnedSurface.h"
+#include "PixelLayout.h"
+
+#include <GL/glu.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace {
+
+// The loaded picture's own format with depth and masks replaced; the rest
+// (palette, colour key, per-surface alpha) is the picture's, so that the
+// conversion reads it the way it was loaded.
+SDL_PixelFormat rgbaFormatLike(const SDL_PixelFormat& source)
+{
+    SDL_PixelFormat format = source;
+    format.BitsPerPixel = 32;
+    format.BytesPerPixel = 4;
+    format.Rmask = rgbaRedMask;
+    format.Gmask = rgbaGreenMask;
+    format.Bmask = rgbaBlueMask;
+    format.Amask = rgbaAlphaMask;
+    return format;
+}
+
+// The surface's rows are width x 4 bytes, which OpenGL's default unpack
+// alignment of 4 reads without any pixel-store setting.
+void upload(const SDL_Surface& rgba, bool useMipmaps)
+{
+    if (useMipmaps) {
+        // GLU rescales sides that are not powers of two.
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, rgba.w, rgba.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                          rgba.pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, rgba.w, rgba.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba.pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+}  // namespace
+
+GLuint loadTextureFile(const char* path, bool useMipmaps)
+{
+    // Declared in this order so that they are freed flipped, converted, loaded.
+    const OwnedSurface loaded(IMG_Load(path));
+    if (!loaded)
+        return 0;
+    SDL_PixelFormat rgba = rgbaFormatLike(*loaded->format);
+    const OwnedSurface converted(SDL_ConvertSurface(loaded.get(), &rgba, 0));
+    if (!converted)
+        return 0;
+    // OpenGL takes the first row as the bottom edge (t = 0); SDL holds the
+    // top row first.
+    const OwnedSurface flipped(flipVertically(converted.get()));
+    if (!flipped)
+        return 0;
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    upload(*flipped, useMipmaps);
+    return name;
+}
+
+SDL_Surface* flipVertically(SDL_Surface* surface)
+{
+    const SDL_PixelFormat& format = *surface->format;
+    SDL_Surface* flipped = SDL_CreateRGBSurface(0, surface->w, surface->h, format.BitsPerPixel,
+                                                format.Rmask, format.Gmask, format.Bmask,
+                                                format.Amask);
+    if (!flipped)
+        return nullptr;
+    if (SDL_LockSurface(surface) != 0) {
+        SDL_FreeSurface(flipped);
+        return nullptr;
+    }
+    SDL_LockSurface(flipped);  // a new software surface: nothing to fail
+
+    // Each surface is walked by its own pitch, which may hold padding past
+    // the pixels; only the pixels of a row are copied.
+    const size_t rowBytes = static_cast<size_t>(surface->w) * format.BytesPerPixel;
+    const Uint8* source = static_cast<const Uint8*>(surface->pixels);
+    Uint8* target = static_cast<Uint8*>(flipped->pixels);
+    for (int row = 0; row < surface->h; ++row)
+        std::memcpy(target + static_cast<size_t>(row) * flipped->pitch,
+                    source + static_cast<size_t>(surface->h - 1 - row) * surface->pitch,
+                    rowBytes);
+
+    SDL_UnlockSurface(flipped);
+    SDL_UnlockSurface(surface);
+    return flipped;
+}

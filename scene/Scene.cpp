@@ -1,3 +1,8 @@
 #include "Scene.h"
-// not written yet
-void drawScene() {}
+
+void drawScene()
+{
+    // No sorting: the depth buffer decides what hides what.
+    drawHouse();
+    drawGrounds();
+}

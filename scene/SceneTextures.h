@@ -25,5 +25,8 @@ extern GLuint texVeg010;
 extern GLuint texBrick077;
 
 // Loads the nineteen scene images from the working directory, mipmapped,
-// into their slots. Needs a current OpenGL context; called once.
+// into their slots, in the order declared above. An image that cannot be
+// loaded leaves 0 in its slot and the others load all the same; nothing is
+// reported. Needs a current OpenGL context; called once, at start-up. The
+// textures live until the context ends.
 void loadSceneTextures();

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
-TestWindow::TestWindow(int width, int height)
+TestWindow::TestWindow(int width, int height, int alphaBits)
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("SDL_Init: ") + SDL_GetError();
         return;
     }
+    if (alphaBits > 0)
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alphaBits);
     screen_ = SDL_SetVideoMode(width, height, 32, SDL_OPENGL);
     if (!screen_) {
         error_ = std::string("SDL_SetVideoMode: ") + SDL_GetError();

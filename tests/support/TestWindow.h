@@ -9,9 +9,11 @@
 // SDL video and one OpenGL window for the length of a test, opened the way
 // the program opens its own (640 by 480, 32 bits, SDL_OPENGL, default
 // attributes). Needs a display; the test runs under its own Xvfb.
+// alphaBits > 0 asks for a framebuffer that keeps alpha, as some set-ups
+// give the program (the compatibility layer's offscreen buffers).
 class TestWindow {
 public:
-    explicit TestWindow(int width = 640, int height = 480);
+    explicit TestWindow(int width = 640, int height = 480, int alphaBits = 0);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;

@@ -1,0 +1,35 @@
+#include "FrameLoop.h"
+
+#include "Screenshot.h"
+
+#include <cstdlib>
+
+void dispatchEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        // The key symbol alone decides: Shift+p takes a screenshot too.
+        if (event.key.keysym.sym == SDLK_ESCAPE)
+            std::exit(0);
+        if (event.key.keysym.sym == SDLK_p) {
+            saveScreenshot(screenshotFile);  // a failed save changes nothing
+            return;
+        }
+        theCamera->handleKey(event.key);
+        return;
+    case SDL_KEYUP:
+        theCamera->handleKey(event.key);
+        return;
+    case SDL_MOUSEMOTION:
+        theCamera->handleMouseMotion(event.motion);
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        theCamera->handleMouseButton(event.button);
+        return;
+    case SDL_QUIT:
+        std::exit(0);
+    default:
+        return;
+    }
+}

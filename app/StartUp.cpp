@@ -1,0 +1,78 @@
+#include "FrameLoop.h"
+#include "GrabMotion.h"
+#include "SceneTextures.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+FreeFlyCamera* theCamera = nullptr;
+
+namespace {
+
+const Uint32 windowWidth = 640;
+const Uint32 windowHeight = 480;
+const int colourDepth = 32;
+const char* const windowCaption = "SDL GL Application";
+const double fieldOfViewDegrees = 70.0;
+const double nearPlane = 0.001;
+const double farPlane = 1000.0;
+const Vector3 cameraStart(0.0, 0.0, 2.0);
+
+// Without a display the classic SDL falls back to a text-mode driver that
+// takes over the terminal, and the layer over SDL 2 to an offscreen one on
+// which the program runs unseen; held to X11, both fail in SDL_Init with
+// their own error instead. A driver the user names is left alone (the last
+// argument 0 keeps an existing setting).
+void holdToWindowingDriver()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+#endif
+}
+
+int reportFailure(const char* what)
+{
+    std::fprintf(stderr, "flythrough: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+void setUpProjection()
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(fieldOfViewDegrees,
+                   static_cast<double>(windowWidth) / static_cast<double>(windowHeight),
+                   nearPlane, farPlane);
+}
+
+}  // namespace
+
+int startUp()
+{
+    holdToWindowingDriver();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return reportFailure("cannot start SDL video (is an X display reachable?)");
+    std::atexit(releaseAtExit);
+    SDL_WM_SetCaption(windowCaption, nullptr);
+    if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))
+        return reportFailure("cannot open the 640x480 OpenGL window");
+
+    setUpProjection();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    loadSceneTextures();
+
+    centrePointerBeforeGrab();
+    theCamera = new FreeFlyCamera(cameraStart);
+    discardMotionBeforeNow();
+    return 0;
+}
+
+void releaseAtExit()
+{
+    delete theCamera;
+    SDL_Quit();
+}

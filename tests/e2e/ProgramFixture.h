@@ -1,0 +1,31 @@
+#pragma once
+
+#include "RunningProgram.h"
+#include "ScratchDirectory.h"
+#include "XSession.h"
+
+#include <gtest/gtest.h>
+
+// A scratch working directory holding the default texture pack, as the
+// program's own folder does, and a client on the test's X server with the
+// pointer parked away from where the window's centre will be.
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Waits for the program's window and for the end of its start-up: just
+    // before the camera takes the pointer, start-up puts the pointer at the
+    // window's centre, and from then on the window gets the keys. The
+    // window, or 0 (with a failure recorded) when the program did not come up.
+    XSession::WindowId waitUntilUp(RunningProgram& program);
+
+    // Presses p and reads the "test.bmp" it writes; width 0 when none came.
+    Picture screenshot();
+    // Screenshots until two in a row are equal and differ from `before`:
+    // what the program shows once a change has come to rest. Width 0 when
+    // the view did not change or did not come to rest.
+    Picture changedView(const Picture& before);
+
+    XSession screen;
+    ScratchDirectory scratch;
+};
