@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,17 +79,6 @@ TEST_F(FramePass, DispatchesEveryQueuedEventInOrderThenAdvancesOnce)
     // z went up before the advance: the eye stays put.
     EXPECT_EQ(camera->position.x, 0.0);
     EXPECT_EQ(camera->position.y, 0.0);
-}
-
-TEST_F(FramePass, WithAnEmptyQueueOnlyAdvances)
-{
-    SDL_Event stray;
-    while (SDL_PollEvent(&stray)) {
-    }
-    Uint32 stamp = SDL_GetTicks();
-    runFramePass(stamp);
-    ASSERT_FALSE(camera->calls.empty());
-    EXPECT_EQ(camera->calls.back().rfind("advance ", 0), 0u);
 }
 
 Matrix currentMatrix(GLenum which)

@@ -2,7 +2,6 @@
 // window, the screenshot key, the two ways out, and what it does with no
 // display to open a window on.
 
-#include "PictureFile.h"
 #include "ProgramFixture.h"
 
 #include <gtest/gtest.h>

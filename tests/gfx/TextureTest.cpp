@@ -2,7 +2,6 @@
 // Mesa context under Xvfb.
 
 #include "ImageFiles.h"
-#include "PictureFile.h"
 #include "ScratchDirectory.h"
 #include "TestWindow.h"
 #include "Texture.h"
