@@ -13,19 +13,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
-
-// The same tests run on both SDL 1.2 runtimes; the compatibility layer's
-// build names its suites apart, so that every CTest name is unique.
-#ifdef CAMERA_TEST_ON_SDL12_COMPAT
-#define RUNTIME_SUITE(name) name##OnSdl12Compat
-#else
-#define RUNTIME_SUITE(name) name
-#endif
-#define CameraWindowTest RUNTIME_SUITE(CameraWindowTest)
-#define CameraApplyView RUNTIME_SUITE(CameraApplyView)
 
 namespace {
 
@@ -73,19 +65,21 @@ void expectGrabbed(const char* when)
     EXPECT_EQ(otherClientGrab(), AlreadyGrabbed);
 }
 
-// Makes sure the run got the runtime it was built for (LD_LIBRARY_PATH for
-// the compatibility layer).
+// The same cases run on both SDL 1.2 runtimes; makes sure each run got the
+// runtime it asked for (the compatibility layer comes in through
+// LD_LIBRARY_PATH, versions 1.2.50 and up).
 TEST_F(CameraWindowTest, RunsOnTheIntendedSdlRuntime)
 {
+    const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
+    const bool wantCompat = libraryPath && std::strstr(libraryPath, "sdl12-compat");
     const SDL_version* version = SDL_Linked_Version();
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->major, 1);
     EXPECT_EQ(version->minor, 2);
-#ifdef CAMERA_TEST_ON_SDL12_COMPAT
-    EXPECT_GE(version->patch, 50) << "not the compatibility layer";
-#else
-    EXPECT_LT(version->patch, 50) << "not the classic SDL 1.2";
-#endif
+    if (wantCompat)
+        EXPECT_GE(version->patch, 50) << "not the compatibility layer";
+    else
+        EXPECT_LT(version->patch, 50) << "not the classic SDL 1.2";
 }
 
 TEST_F(CameraWindowTest, GrabsAndHidesTheCursorForItsLifeOnly)
