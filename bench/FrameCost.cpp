@@ -64,7 +64,7 @@ struct PoseCost {
     double emptyMs;
     double listMs;
     double immediateMs;
-    double immediateCpuMs;
+    FrameCpu cpu;
 };
 
 PoseCost measurePose(const Pose& pose, GLuint scene)
@@ -79,7 +79,7 @@ PoseCost measurePose(const Pose& pose, GLuint scene)
         timeFrame(drawFrame, immediate);
     }
     return {median(empty.wallMs), median(list.wallMs), median(immediate.wallMs),
-            median(immediate.cpuMs)};
+            {median(immediate.cpuMs), median(empty.cpuMs)}};
 }
 
 void printPoseCost(const Pose& pose, const PoseCost& cost)
@@ -88,25 +88,26 @@ void printPoseCost(const Pose& pose, const PoseCost& cost)
     printFigure("empty frame (clear and swap)", cost.emptyMs, "ms");
     printFigure("scene replayed from a display list", cost.listMs, "ms");
     printFigure("drawFrame, immediate mode", cost.immediateMs, "ms");
-    printFigure("drawFrame, process CPU time", cost.immediateCpuMs, "ms");
+    printFigure("empty frame, process CPU time", cost.cpu.emptyFrameMs, "ms");
+    printFigure("drawFrame, process CPU time", cost.cpu.drawFrameMs, "ms");
     printTarget("drawFrame / display list", cost.immediateMs / cost.listMs, "x", true,
                 immediateToListTarget);
 }
 
 }  // namespace
 
-double benchFrameCost()
+FrameCpu benchFrameCost()
 {
     printHeading("Frame cost: 640x480, wall time to glFinish, median of " +
                  std::to_string(timedFrames) + " frames each");
     const GLuint scene = compileScene();
-    double startPoseCpuMs = 0;
+    FrameCpu startPoseCpu{};
     for (const Pose& pose : benchPoses) {
         const PoseCost cost = measurePose(pose, scene);
         printPoseCost(pose, cost);
         if (&pose == &benchPoses.front())
-            startPoseCpuMs = cost.immediateCpuMs;
+            startPoseCpu = cost.cpu;
     }
     glDeleteLists(scene, 1);
-    return startPoseCpuMs;
+    return startPoseCpu;
 }

@@ -23,8 +23,7 @@ int main(int, char**)
         return std::string(reinterpret_cast<const char*>(glGetString(name)));
     };
     printHeading("OpenGL " + glString(GL_VERSION) + " on " + glString(GL_RENDERER));
-    const double frameCpuMs = benchFrameCost();
-    benchSteadyState(frameCpuMs);
+    benchSteadyState(benchFrameCost());
     benchMemoryGrowth();
     // releaseAtExit, registered by start-up, deletes the camera and shuts
     // SDL down.

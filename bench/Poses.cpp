@@ -4,11 +4,11 @@
 
 const std::array<Pose, 3> benchPoses{{
     {"start (0, 0, 2) looking +X", 0, 0, 2, 0, 0},
-    // South-east of the house, looking north-west over the long table and
-    // its rockets towards the pool, the well and the house.
-    {"grounds from (12, -20, 5)", 12, -20, 5, 135, -12},
-    // Near the open north end, looking at the round table, its crate and
-    // the two rockets beyond it.
+    // High in the south-west, looking north over the long table and its
+    // rockets, the pool, the well and the house.
+    {"grounds from (-8, -24, 8)", -8, -24, 8, 85, -20},
+    // Near the open north end, looking at the round table and the crate on
+    // it, with the partition and the west window behind.
     {"table room from (4, 9.5, 3)", 4, 9.5, 3, 207, -15},
 }};
 

@@ -53,7 +53,7 @@ void runBarePass()
 
 }  // namespace
 
-void benchSteadyState(double frameCpuMs)
+void benchSteadyState(const FrameCpu& frameCpu)
 {
     placeCamera(benchPoses.front());
     Uint32 advanceStamp = SDL_GetTicks();
@@ -68,8 +68,10 @@ void benchSteadyState(double frameCpuMs)
                 "", false, frameRateTarget);
     printFigure("program, CPU time per second of wall time", program.cpuMsPerSecond, "ms");
     printFigure("bare loop, CPU time per second of wall time", bare.cpuMsPerSecond, "ms");
-    printFigure("CPU of one frame x frame rate", frameCpuMs * program.framesPerSecond, "ms");
-    printTarget("CPU per second / (CPU of one frame x rate)",
-                program.cpuMsPerSecond / (frameCpuMs * program.framesPerSecond), "x", true,
-                cpuTarget);
+    const double programBudget = frameCpu.drawFrameMs * program.framesPerSecond;
+    printFigure("CPU of one drawFrame x frame rate", programBudget, "ms");
+    printTarget("program CPU per second / that", program.cpuMsPerSecond / programBudget, "x",
+                true, cpuTarget);
+    printFigure("bare loop, the same against the empty frame",
+                bare.cpuMsPerSecond / (frameCpu.emptyFrameMs * bare.framesPerSecond), "x");
 }
