@@ -6,16 +6,20 @@ find_package(GTest REQUIRED)
 set(FLYTHROUGH_SDL12_COMPAT_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/sdl12-compat)
 
 # flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT]
-#                     [TIMEOUT s] [ENVIRONMENT VAR=value ...])
+#                     [TIMEOUT s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
 #
 # A GoogleTest program whose cases become separate CTest entries. DISPLAY runs
 # it (listing included) against a private Xvfb of its own, so no test assumes
 # that a display exists. COMPAT runs every case a second time on the SDL 1.2
-# compatibility layer, as entries whose names end in ".compat".
+# compatibility layer, as entries whose names end in ".compat". FIXTURE makes
+# every entry need the CTest fixture of that name (FIXTURES_REQUIRED).
 function(flythrough_add_test target)
-  cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
+  endif()
+  if(T_FIXTURE)
+    set(fixture_properties FIXTURES_REQUIRED ${T_FIXTURE})
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -27,7 +31,8 @@ function(flythrough_add_test target)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
+    # The fixture first: an empty ENVIRONMENT would take what follows as its value.
+    PROPERTIES ${fixture_properties} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
   if(T_COMPAT)
     if(NOT EXISTS ${FLYTHROUGH_SDL12_COMPAT_DIR}/libSDL-1.2.so.0)
       message(FATAL_ERROR "${target}: libsdl1.2-compat is not installed (scripts/packages-test.txt)")
@@ -35,7 +40,8 @@ function(flythrough_add_test target)
     # A property of its own for the library path: the discovery cannot pass
     # a list (several VAR=value entries) through as one property value.
     set(compat_properties TIMEOUT ${T_TIMEOUT}
-      ENVIRONMENT_MODIFICATION LD_LIBRARY_PATH=set:${FLYTHROUGH_SDL12_COMPAT_DIR})
+      ENVIRONMENT_MODIFICATION LD_LIBRARY_PATH=set:${FLYTHROUGH_SDL12_COMPAT_DIR}
+      ${fixture_properties})
     if(T_ENVIRONMENT)
       list(APPEND compat_properties ENVIRONMENT "${T_ENVIRONMENT}")
     endif()

@@ -1,10 +1,9 @@
 #include "CursorSource.h"
 
-#include "OwnedSurface.h"
+#include "ImageDecoding.h"
 #include "PixelLayout.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +15,7 @@ namespace {
 // memory, or null when it cannot be read or copied.
 OwnedSurface loadAsRgba(const char* path)
 {
-    const OwnedSurface image(IMG_Load(path));
+    const OwnedSurface image = decodeImageFile(path);
     if (!image)
         return nullptr;
     OwnedSurface copy(SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, 32, rgbaRedMask,

@@ -1,14 +1,15 @@
 #pragma once
 
-// Reads an image (any format SDL_image reads) and writes it to `outputPath`
-// as cursor source text: a C array of strings laid out like a three-colour
-// XPM (black "X", white ".", transparent " ") padded with spaces to a width
-// that is a multiple of 8, followed by the hot spot "0,0", which
-// createCursorFromXpm reads back. A pixel with alpha below 128 is
-// transparent; an opaque one is white when any colour component is 128 or
-// more, black otherwise. The array is named after `imagePath` up to its
-// first "." (directory parts stay in the name, so pass a path that makes a
-// C name, such as "arrow.png").
+// Reads an image (any format SDL_image reads, through decodeImageFile, as
+// loadTextureFile does) and writes it to `outputPath` as cursor source
+// text: a C array of strings laid out like a three-colour XPM (black "X",
+// white ".", transparent " ") padded with spaces to a width that is a
+// multiple of 8, followed by the hot spot "0,0", which createCursorFromXpm
+// reads back. A pixel with alpha below 128 is transparent; an opaque one is
+// white when any colour component is 128 or more, black otherwise. The
+// array is named after `imagePath` up to its first "." (directory parts
+// stay in the name, so pass a path that makes a C name, such as
+// "arrow.png").
 //
 // Returns 0 when the text was written. Returns -1 when the image cannot be
 // read or copied (then the output file is not opened, so nothing is created

@@ -1,21 +1,27 @@
 #include "Texture.h"
 
-#include "OwnedSurface.h"
+#include "ImageDecoding.h"
 #include "PixelLayout.h"
 
 #include <GL/glu.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 namespace {
 
 // The loaded picture's own format with depth and masks replaced; the rest
-// (palette, colour key, per-surface alpha) is the picture's, so that the
-// conversion reads it the way it was loaded.
+// (colour key, per-surface alpha) is the picture's, so that the conversion
+// reads it the way it was loaded.
 SDL_PixelFormat rgbaFormatLike(const SDL_PixelFormat& source)
 {
     SDL_PixelFormat format = source;
+    // TRAP: no palette in the target, though the picture may have one (the
+    // conversion reads the picture's colours through the picture's own
+    // format). The classic SDL ignores a 32-bit target's palette, but the
+    // compatibility layer then makes its own layout, 32-bit XRGB whatever the
+    // masks say: a palette or grey PNG reached OpenGL with red and blue
+    // swapped and alpha 0.
+    format.palette = nullptr;
     format.BitsPerPixel = 32;
     format.BytesPerPixel = 4;
     format.Rmask = rgbaRedMask;
@@ -47,7 +53,7 @@ void upload(const SDL_Surface& rgba, bool useMipmaps)
 GLuint loadTextureFile(const char* path, bool useMipmaps)
 {
     // Declared in this order so that they are freed flipped, converted, loaded.
-    const OwnedSurface loaded(IMG_Load(path));
+    const OwnedSurface loaded = decodeImageFile(path);
     if (!loaded)
         return 0;
     SDL_PixelFormat rgba = rgbaFormatLike(*loaded->format);

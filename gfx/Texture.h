@@ -3,10 +3,12 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
-// Decodes an image file (any format SDL_image reads) and uploads it as a 2D
-// texture in RGBA bytes, bottom row first, so that t = 0 is the picture's
-// bottom edge. With useMipmaps the whole mipmap chain is built (any size is
-// accepted) and minification is trilinear; otherwise one level, linear.
+// Decodes an image file (any format SDL_image reads, through
+// decodeImageFile, which mends SDL_image's four-channel JPEGs and grey PNGs
+// with a transparent level) and uploads it as a 2D texture in RGBA bytes,
+// bottom row first, so that t = 0 is the picture's bottom edge. With
+// useMipmaps the whole mipmap chain is built (any size is accepted) and
+// minification is trilinear; otherwise one level, linear.
 // Returns the new texture's name, left bound to GL_TEXTURE_2D, or 0 when the
 // file cannot be read or decoded (then no name is generated and OpenGL is
 // not touched). Needs a current OpenGL context.

@@ -1,6 +1,7 @@
 // Image files made into textures, read back from OpenGL or drawn, on a real
 // Mesa context under Xvfb.
 
+#include "BoundTexture.h"
 #include "ImageFiles.h"
 #include "ScratchDirectory.h"
 #include "TestWindow.h"
@@ -67,18 +68,6 @@ GLint textureParameter(GLenum parameter)
     GLint value = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, parameter, &value);
     return value;
-}
-
-// Level 0 of the bound texture as OpenGL holds it: RGBA bytes, first row
-// first (the row that t = 0 samples).
-Picture boundLevelZero()
-{
-    Picture texels;
-    texels.width = levelParameter(0, GL_TEXTURE_WIDTH);
-    texels.height = levelParameter(0, GL_TEXTURE_HEIGHT);
-    texels.rgba.resize(static_cast<size_t>(texels.width) * texels.height * 4);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.rgba.data());
-    return texels;
 }
 
 bool near(Rgba actual, Rgba expected, int tolerance)

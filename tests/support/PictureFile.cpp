@@ -31,9 +31,11 @@ std::string formatRgba(const Rgba& c)
 
 Picture readPictureFile(const std::string& path)
 {
-    // PAM carries its own size; -alpha on makes every picture four channels.
-    const std::string command =
-        "convert " + shellQuoted(path) + " -alpha on -depth 8 pam:- 2>/dev/null";
+    // PAM carries its own size; -alpha on makes every picture four channels,
+    // and -colorspace sRGB three of them colour (a grey or CMYK picture
+    // would otherwise come as two or five).
+    const std::string command = "convert " + shellQuoted(path) +
+                                " -colorspace sRGB -alpha on -depth 8 pam:- 2>/dev/null";
     std::unique_ptr<FILE, PipeClose> pipe(popen(command.c_str(), "r"));
     Picture picture;
     if (!pipe)
