@@ -5,6 +5,47 @@ find_package(GTest REQUIRED)
 # against the classic SDL 1.2 picks up at run time through LD_LIBRARY_PATH.
 set(FLYTHROUGH_SDL12_COMPAT_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/sdl12-compat)
 
+# Under sanitizers (FLYTHROUGH_SANITIZE) every entry runs with these, set
+# here alone:
+# - ASan and UBSan end the run at their first report (the build has
+#   -fno-sanitize-recover); LeakSanitizer checks at exit, with the
+#   suppressions of tests/sanitizer/leak-suppressions.txt;
+# - every allocation keeps its whole stack (fast_unwind_on_malloc=0): the
+#   fast unwinder stops at the first frame of a library built without frame
+#   pointers (SDL, X11, Mesa), and a leak cut off there could neither be
+#   traced to its caller nor told apart by a suppression;
+# - a preload of our own (tests/sanitizer/KeepLibrariesLoaded.c) keeps every
+#   library loaded to the end and makes those whole stacks safe beside
+#   llvmpipe; verify_asan_link_order=0 lets it come before the ASan runtime;
+# - no session bus: SDL 2 (under the compatibility layer) asks for one at
+#   start-up, and with no address libdbus tries to start one through
+#   dbus-launch, whose failure on a machine without it leaks what libdbus
+#   read; an address that leads nowhere fails at once.
+if(FLYTHROUGH_SANITIZE)
+  set(FLYTHROUGH_SANITIZER_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=40:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/leak-suppressions.txt:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1"
+    "LD_PRELOAD=$<TARGET_FILE:keep_libraries_loaded>"
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent")
+endif()
+
+# flythrough_set_discovered_environment(<target> <suffix> VAR=value...)
+#
+# Sets the whole ENVIRONMENT of the entries that the latest discovery of
+# <target> made. The discovery cannot pass several VAR=value entries through
+# (see below), so a file of our own, which CTest reads right after the
+# discovered entries, sets them.
+function(flythrough_set_discovered_environment target suffix)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}${suffix}_environment.cmake)
+  file(GENERATE OUTPUT ${file} CONTENT
+"if(${target}_TESTS)
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${ARGN}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
 # flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT]
 #                     [TIMEOUT s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
 #
@@ -33,6 +74,9 @@ function(flythrough_add_test target)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # The fixture first: an empty ENVIRONMENT would take what follows as its value.
     PROPERTIES ${fixture_properties} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
+  if(FLYTHROUGH_SANITIZE)
+    flythrough_set_discovered_environment(${target} "" ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
+  endif()
   if(T_COMPAT)
     if(NOT EXISTS ${FLYTHROUGH_SDL12_COMPAT_DIR}/libSDL-1.2.so.0)
       message(FATAL_ERROR "${target}: libsdl1.2-compat is not installed (scripts/packages-test.txt)")
@@ -51,5 +95,8 @@ function(flythrough_add_test target)
       DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ${compat_properties})
+    if(FLYTHROUGH_SANITIZE)
+      flythrough_set_discovered_environment(${target} .compat ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
+    endif()
   endif()
 endfunction()
