@@ -1,5 +1,6 @@
 #include "FrameLoop.h"
 #include "GrabMotion.h"
+#include "LostDisplay.h"
 #include "SceneTextures.h"
 
 #include <GL/gl.h>
@@ -59,6 +60,7 @@ int startUp()
     SDL_WM_SetCaption(windowCaption, nullptr);
     if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))
         return reportFailure("cannot open the 640x480 OpenGL window");
+    leaveAtOnceWhenDisplayLost();
 
     setUpProjection();
     glEnable(GL_DEPTH_TEST);
