@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -40,22 +42,80 @@ protected:
         ProgramFixture::SetUp();
         if (HasFatalFailure())
             return;
-        fs::create_directory(textures);
+        // The unprivileged user must reach the program, the textures and,
+        // in a sanitizer run, the preloaded libraries and the leak
+        // suppressions, wherever the checkout lies (under /root, say, which
+        // it cannot pass through): they get copies in a directory of their
+        // own under the temporary directory.
+        std::string pattern = (fs::temp_directory_path() / "flythrough-read-only.XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        reachable = pattern;
+        fs::permissions(reachable, fs::perms(0711));
+        fs::copy_file(FLYTHROUGH_BINARY, program());
+        preloads = reachableCopies(std::getenv("LD_PRELOAD"));
+        leakOptions = withReachableSuppressions(std::getenv("LSAN_OPTIONS"));
+
+        fs::create_directory(textures());
         for (const auto& entry : fs::directory_iterator(FLYTHROUGH_TEXTURE_DIR))
             if (entry.path().extension() == ".jpg" || entry.path().extension() == ".png")
-                fs::copy_file(entry.path(), textures / entry.path().filename());
-        copied = entriesOf(textures);
+                fs::copy_file(entry.path(), textures() / entry.path().filename());
+        copied = entriesOf(textures());
         ASSERT_EQ(copied.size(), 19u);
-        fs::permissions(textures, fs::perms(0555));
-        // mkdtemp made the scratch directory 700: the unprivileged user must
-        // be able to pass through it.
-        fs::permissions(scratch.path(), fs::perms(0711));
+        fs::permissions(textures(), fs::perms(0555));
     }
     void TearDown() override
     {
+        if (reachable.empty())
+            return;
         // Files in a directory of mode 555 cannot be removed, by anyone but root.
         std::error_code ignored;
-        fs::permissions(textures, fs::perms(0755), ignored);
+        fs::permissions(textures(), fs::perms(0755), ignored);
+        fs::remove_all(reachable, ignored);
+    }
+
+    fs::path program() const { return reachable / "flythrough"; }
+    fs::path textures() const { return reachable / "textures"; }
+
+    // Copies each library of a preload list (separated by spaces or colons,
+    // as the dynamic loader takes it) next to the program; the new list.
+    std::string reachableCopies(const char* list)
+    {
+        std::string entries = list ? list : "";
+        std::replace(entries.begin(), entries.end(), ':', ' ');
+        std::istringstream libraries(entries);
+        std::string copies;
+        for (std::string library; libraries >> library;) {
+            const fs::path copy = reachable / fs::path(library).filename();
+            fs::copy_file(library, copy, fs::copy_options::overwrite_existing);
+            copies += (copies.empty() ? "" : ":") + copy.string();
+        }
+        return copies;
+    }
+
+    // LeakSanitizer's options with the suppressions file, if they name one,
+    // replaced by a copy next to the program.
+    std::string withReachableSuppressions(const char* options)
+    {
+        std::string result = options ? options : "";
+        const std::string key = "suppressions=";
+        const size_t start = result.find(key);
+        if (start == std::string::npos)
+            return result;
+        const size_t path = start + key.size();
+        const size_t end = std::min(result.find(':', path), result.size());
+        return result.replace(path, end - path, reachableCopies(result.substr(path, end - path).c_str()));
+    }
+
+    EnvironmentChanges programEnvironment() const
+    {
+        EnvironmentChanges changes{{},
+                                   {"UNPRIVILEGED_PROGRAM=" + program().string(),
+                                    "UNPRIVILEGED_DIRECTORY=" + textures().string()}};
+        if (!preloads.empty())
+            changes.set.push_back("LD_PRELOAD=" + preloads);
+        if (!leakOptions.empty())
+            changes.set.push_back("LSAN_OPTIONS=" + leakOptions);
+        return changes;
     }
 
     // What the window shows once it has come to rest on a drawn view: the
@@ -74,16 +134,15 @@ protected:
         return rested ? latest : Picture{};
     }
 
-    const fs::path textures = fs::path(scratch.path()) / "textures";
+    fs::path reachable;
+    std::string preloads;
+    std::string leakOptions;
     std::set<std::string> copied;
 };
 
 TEST_F(ReadOnlyDirectory, KeyPWritesNothingAndTheProgramGoesOnDrawing)
 {
-    RunningProgram program(scratch.path(),
-                           {{},
-                            {"UNPRIVILEGED_PROGRAM=" FLYTHROUGH_BINARY,
-                             "UNPRIVILEGED_DIRECTORY=" + textures.string()}});
+    RunningProgram program(scratch.path(), programEnvironment());
     const XSession::WindowId window = waitUntilUp(program);
     ASSERT_NE(window, 0u);
     const Picture before = restingContents(window);
@@ -104,7 +163,7 @@ TEST_F(ReadOnlyDirectory, KeyPWritesNothingAndTheProgramGoesOnDrawing)
         20s))
         << "the view did not change after the screenshots";
     EXPECT_TRUE(program.running());
-    EXPECT_EQ(entriesOf(textures), copied);
+    EXPECT_EQ(entriesOf(textures()), copied);
     screen.tapKey("Escape");
     EXPECT_EQ(program.waitForExit(1min), 0);
     EXPECT_EQ(program.standardError(), "");
