@@ -51,6 +51,15 @@ std::string caseName(const testing::TestParamInfo<Case>& info)
     return info.param.name;
 }
 
+// Names any case of the tables below in test output (and so in CTest's test
+// names). An output operator rather than PrintTo, which as a template would
+// be ambiguous with GoogleTest's own.
+template <class Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(c.name, os)
+{
+    return os << c.name;
+}
+
 // The camera's invariants, computed here from yaw and pitch.
 void expectInvariants(const FreeFlyCamera& c)
 {
@@ -107,12 +116,6 @@ struct StartCase {
     const char* name;
     Vector3 start;
 };
-
-// Names the case in test output (and so in CTest's test names).
-void PrintTo(const StartCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CameraStart : public testing::TestWithParam<StartCase> {
 protected:
@@ -172,11 +175,6 @@ struct LookCase {
     double yaw, pitch;
 };
 
-void PrintTo(const LookCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 using CameraLook = CameraTable<LookCase>;
 
 TEST_P(CameraLook, TurnsByTheRelativeMotionAndClampsPitch)
@@ -212,11 +210,6 @@ struct ExactPitchCase {
     double pitch;
     double stored;
 };
-
-void PrintTo(const ExactPitchCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 using CameraPitchClamp = CameraTable<ExactPitchCase>;
 
@@ -296,11 +289,6 @@ struct MoveCase {
     Uint32 elapsed;
     Vector3 moved;
 };
-
-void PrintTo(const MoveCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 using CameraMove = CameraTable<MoveCase>;
 
@@ -383,11 +371,6 @@ struct SetterCase {
     double value;
 };
 
-void PrintTo(const SetterCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
 using CameraSetters = CameraTable<SetterCase>;
 
 TEST_P(CameraSetters, StoreTheValueUncheckedAndRecomputeNothing)
@@ -418,11 +401,6 @@ struct KeyCase {
     std::vector<std::pair<Uint8, SDLKey>> events;  // type, key
     std::vector<SDLKey> heldAfter;
 };
-
-void PrintTo(const KeyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 using CameraKeys = CameraTable<KeyCase>;
 
@@ -479,11 +457,6 @@ struct ClimbCase {
     bool activeAfter;
     Uint32 timeLeftAfter;  // checked only while active
 };
-
-void PrintTo(const ClimbCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 using CameraClimb = CameraTable<ClimbCase>;
 
@@ -607,11 +580,6 @@ struct IgnoredButtonCase {
     Uint8 type;
     Uint8 button;
 };
-
-void PrintTo(const IgnoredButtonCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 using CameraIgnoredButton = CameraTable<IgnoredButtonCase>;
 
