@@ -35,13 +35,23 @@ endif()
 # - a preload of our own (tests/sanitizer/KeepLibrariesLoaded.c) keeps every
 #   library loaded to the end and makes those whole stacks safe beside
 #   llvmpipe; verify_asan_link_order=0 lets it come before the ASan runtime;
+# - the sanitizer runtime does not intercept __tls_get_addr
+#   (intercept_tls_get_addr=0): GCC 12's (LLVM 16 and older) takes a dynamic
+#   TLS block that starts at page offset 16 for one of glibc 2.19 to 2.24,
+#   reads ASan's chunk header before it as the block's bounds, and the leak
+#   check's tracer dies on them at exit. libLLVM (under Mesa) has such a
+#   block, and where it lands shifts with the locale and the length of HOME,
+#   so one run of the program in three failed so for some users. The blocks
+#   are still scanned as the heap blocks they are. The canary
+#   (tests/sanitizer/DynamicTlsCanary.c) and the reruns of the program's
+#   entries (tests/sanitizer/program-reruns) watch over it;
 # - no session bus: SDL 2 (under the compatibility layer) asks for one at
 #   start-up, and with no address libdbus tries to start one through
 #   dbus-launch, whose failure on a machine without it leaks what libdbus
 #   read; an address that leads nowhere fails at once.
 if(FLYTHROUGH_SANITIZE)
   set(FLYTHROUGH_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=40:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0"
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=40:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:intercept_tls_get_addr=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizer/leak-suppressions.txt:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1"
     "LD_PRELOAD=$<TARGET_FILE:keep_libraries_loaded>"
