@@ -68,7 +68,7 @@ TEST_P(ProgramWithABadTexture, StartsDrawsOnAndEndsOnEscape)
     EXPECT_GT(changedView(start).width, 0) << "no new frame once the view turned";
 
     screen.tapKey("Escape");
-    EXPECT_EQ(program.waitForExit(10s), 0) << "standard error:\n" << program.standardError();
+    expectEndsWithStatusZero(program, 10s);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,12 @@ void ProgramFixture::SetUp()
     screen.warpPointer(1000, 700);
 }
 
+void ProgramFixture::expectEndsWithStatusZero(RunningProgram& program, std::chrono::milliseconds limit)
+{
+    EXPECT_EQ(program.waitForExit(limit), 0) << "the program wrote to standard error:\n"
+                                             << program.standardError();
+}
+
 XSession::WindowId ProgramFixture::waitUntilUp(RunningProgram& program)
 {
     XSession::WindowId window = 0;

@@ -25,6 +25,9 @@ protected:
     // what the program shows once a change has come to rest. Width 0 when
     // the view did not change or did not come to rest.
     Picture changedView(const Picture& before);
+    // Waits at most `limit` for the program to end, and expects status 0;
+    // the failure shows what the program wrote to standard error.
+    void expectEndsWithStatusZero(RunningProgram& program, std::chrono::milliseconds limit);
 
     XSession screen;
     ScratchDirectory scratch;

@@ -26,7 +26,7 @@ TEST_F(Program, OpensItsTitledWindowOfSixHundredFortyByFourHundredEighty)
     EXPECT_EQ(geometry.width, 640);
     EXPECT_EQ(geometry.height, 480);
     screen.tapKey("Escape");
-    EXPECT_EQ(program.waitForExit(10s), 0);
+    expectEndsWithStatusZero(program, 10s);
 }
 
 TEST_F(Program, KeyPWritesTheWindowToTestBmp)
@@ -40,7 +40,7 @@ TEST_F(Program, KeyPWritesTheWindowToTestBmp)
     EXPECT_EQ(shot.height, 480);
     EXPECT_TRUE(program.running());
     screen.tapKey("Escape");
-    EXPECT_EQ(program.waitForExit(10s), 0);
+    expectEndsWithStatusZero(program, 10s);
 }
 
 TEST_F(Program, EscapeEndsItWithStatusZero)
@@ -50,7 +50,7 @@ TEST_F(Program, EscapeEndsItWithStatusZero)
 
     screen.tapKey("Escape");
 
-    EXPECT_EQ(program.waitForExit(10s), 0);
+    expectEndsWithStatusZero(program, 10s);
     EXPECT_EQ(program.standardError(), "");
 }
 
@@ -62,7 +62,7 @@ TEST_F(Program, ClosingTheWindowEndsItWithStatusZero)
 
     screen.sendDeleteWindow(window);
 
-    EXPECT_EQ(program.waitForExit(10s), 0);
+    expectEndsWithStatusZero(program, 10s);
     EXPECT_EQ(program.standardError(), "");
 }
 

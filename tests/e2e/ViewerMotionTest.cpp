@@ -69,7 +69,7 @@ protected:
         if (!program)
             return;
         screen.tapKey("Escape");
-        EXPECT_EQ(program->waitForExit(10s), 0);
+        expectEndsWithStatusZero(*program, 10s);
     }
 
     // The view once the change the input started has come to rest.

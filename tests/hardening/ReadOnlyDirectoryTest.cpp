@@ -168,7 +168,7 @@ TEST_F(ReadOnlyDirectory, KeyPWritesNothingAndTheProgramGoesOnDrawing)
     EXPECT_TRUE(program.running());
     EXPECT_EQ(entriesOf(textures()), copied);
     screen.tapKey("Escape");
-    EXPECT_EQ(program.waitForExit(1min), 0);
+    expectEndsWithStatusZero(program, 1min);
     EXPECT_EQ(program.standardError(), "");
 }
 

@@ -108,7 +108,7 @@ TEST_F(Soak, TenThousandFramesOfInputEndCleanlyOnEscape)
     EXPECT_GE(presented, soakFrames);
     screen.tapKey("Escape");
     // The leak check runs at exit and takes a while on a heap this old.
-    EXPECT_EQ(program.waitForExit(2min), 0);
+    expectEndsWithStatusZero(program, 2min);
     EXPECT_EQ(program.standardError(), "");
 }
 
