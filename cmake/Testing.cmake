@@ -1,9 +1,27 @@
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
-# Debian's libsdl1.2-compat: SDL 1.2 over SDL 2, which a program built
-# against the classic SDL 1.2 picks up at run time through LD_LIBRARY_PATH.
-set(FLYTHROUGH_SDL12_COMPAT_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/sdl12-compat)
+# The SDL 1.2 runtimes the tests run on. Below version 1.2.50 the library
+# the build links is the classic SDL 1.2, and Debian's libsdl1.2-compat
+# (SDL 1.2 over SDL 2), picked up at run time through LD_LIBRARY_PATH, is a
+# second runtime: each display test runs on both, the second's entries named
+# with ".compat". From 1.2.50 on the build's library is that compatibility
+# layer itself, all that Debian 13 and later ship: the suite runs once, on
+# it, and one entry reports the classic runtime as skipped.
+if(SDL_VERSION VERSION_LESS 1.2.50)
+  set(FLYTHROUGH_COMPAT_TWINS ON)
+  set(FLYTHROUGH_SDL12_COMPAT_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/sdl12-compat)
+  if(NOT EXISTS ${FLYTHROUGH_SDL12_COMPAT_DIR}/libSDL-1.2.so.0)
+    message(FATAL_ERROR "The tests run on both SDL 1.2 runtimes, and the second one, "
+      "libsdl1.2-compat, is not installed (scripts/packages-test.txt)")
+  endif()
+else()
+  set(FLYTHROUGH_COMPAT_TWINS OFF)
+  set(reason "the classic SDL 1.2 is not on this system: its SDL ${SDL_VERSION} is the compatibility layer over SDL 2, and every display test runs once, on that")
+  message(STATUS "Tests: ${reason}")
+  add_test(NAME classic_sdl_runtime COMMAND sh -c "echo \"$1\"; exit 77" sh "Skipped: ${reason}")
+  set_tests_properties(classic_sdl_runtime PROPERTIES SKIP_RETURN_CODE 77)
+endif()
 
 # Under sanitizers (FLYTHROUGH_SANITIZE) every entry runs with these, set
 # here alone:
@@ -52,7 +70,8 @@ endfunction()
 # A GoogleTest program whose cases become separate CTest entries. DISPLAY runs
 # it (listing included) against a private Xvfb of its own, so no test assumes
 # that a display exists. COMPAT runs every case a second time on the SDL 1.2
-# compatibility layer, as entries whose names end in ".compat". FIXTURE makes
+# compatibility layer, as entries whose names end in ".compat", where that
+# is a second runtime (see above). FIXTURE makes
 # every entry need the CTest fixture of that name (FIXTURES_REQUIRED).
 function(flythrough_add_test target)
   cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
@@ -77,10 +96,7 @@ function(flythrough_add_test target)
   if(FLYTHROUGH_SANITIZE)
     flythrough_set_discovered_environment(${target} "" ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
   endif()
-  if(T_COMPAT)
-    if(NOT EXISTS ${FLYTHROUGH_SDL12_COMPAT_DIR}/libSDL-1.2.so.0)
-      message(FATAL_ERROR "${target}: libsdl1.2-compat is not installed (scripts/packages-test.txt)")
-    endif()
+  if(T_COMPAT AND FLYTHROUGH_COMPAT_TWINS)
     # A property of its own for the library path: the discovery cannot pass
     # a list (several VAR=value entries) through as one property value.
     set(compat_properties TIMEOUT ${T_TIMEOUT}

@@ -65,13 +65,15 @@ void expectGrabbed(const char* when)
     EXPECT_EQ(otherClientGrab(), AlreadyGrabbed);
 }
 
-// The same cases run on both SDL 1.2 runtimes; makes sure each run got the
-// runtime it asked for (the compatibility layer comes in through
-// LD_LIBRARY_PATH, versions 1.2.50 and up).
+// The same cases run on each SDL 1.2 runtime; makes sure each run got the
+// runtime it asked for: the compatibility layer (versions 1.2.50 and up)
+// when it comes in through LD_LIBRARY_PATH, otherwise the library the build
+// was made against, which is that layer too where the system has no other.
 TEST_F(CameraWindowTest, RunsOnTheIntendedSdlRuntime)
 {
     const char* libraryPath = std::getenv("LD_LIBRARY_PATH");
-    const bool wantCompat = libraryPath && std::strstr(libraryPath, "sdl12-compat");
+    const bool wantCompat =
+        (libraryPath && std::strstr(libraryPath, "sdl12-compat")) || SDL_PATCHLEVEL >= 50;
     const SDL_version* version = SDL_Linked_Version();
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->major, 1);

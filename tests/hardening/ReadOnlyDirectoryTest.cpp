@@ -62,6 +62,7 @@ protected:
         copied = entriesOf(textures());
         ASSERT_EQ(copied.size(), 19u);
         fs::permissions(textures(), fs::perms(0555));
+        fs::create_directory(home());
     }
     void TearDown() override
     {
@@ -75,6 +76,7 @@ protected:
 
     fs::path program() const { return reachable / "flythrough"; }
     fs::path textures() const { return reachable / "textures"; }
+    fs::path home() const { return reachable / "home"; }
 
     // Copies each library of a preload list (separated by spaces or colons,
     // as the dynamic loader takes it) next to the program; the new list.
@@ -110,7 +112,8 @@ protected:
     {
         EnvironmentChanges changes{{},
                                    {"UNPRIVILEGED_PROGRAM=" + program().string(),
-                                    "UNPRIVILEGED_DIRECTORY=" + textures().string()}};
+                                    "UNPRIVILEGED_DIRECTORY=" + textures().string(),
+                                    "UNPRIVILEGED_HOME=" + home().string()}};
         if (!preloads.empty())
             changes.set.push_back("LD_PRELOAD=" + preloads);
         if (!leakOptions.empty())

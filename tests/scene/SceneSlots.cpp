@@ -30,7 +30,7 @@ const std::vector<SceneSlot>& sceneSlots()
     return slots;
 }
 
-const SceneSlot& sceneSlot(const std::string& name)
+const SceneSlot& sceneSlot(std::string_view name)
 {
     for (const SceneSlot& slot : sceneSlots())
         if (name == slot.name)

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The nineteen scene texture slots in load order, each with its image file
@@ -18,7 +19,7 @@ struct SceneSlot {
 const std::vector<SceneSlot>& sceneSlots();
 
 // The entry for a slot name; fails the calling test when there is none.
-const SceneSlot& sceneSlot(const std::string& name);
+const SceneSlot& sceneSlot(std::string_view name);
 
 // The name of the slot that holds `texture`, or "texture N" when none does.
 std::string slotHolding(GLuint texture);
