@@ -126,3 +126,17 @@ function(flythrough_add_test target)
     endif()
   endif()
 endfunction()
+
+# flythrough_add_runtime_test(<name> <command>...)
+#
+# A plain CTest entry on each SDL runtime: <name>, and <name>.compat on the
+# compatibility layer where that is a second runtime (see above).
+function(flythrough_add_runtime_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60)
+  if(FLYTHROUGH_COMPAT_TWINS)
+    add_test(NAME ${name}.compat COMMAND ${ARGN})
+    set_tests_properties(${name}.compat PROPERTIES TIMEOUT 60
+      ENVIRONMENT LD_LIBRARY_PATH=${FLYTHROUGH_SDL12_COMPAT_DIR})
+  endif()
+endfunction()
