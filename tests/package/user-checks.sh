@@ -3,7 +3,7 @@
 # folder should show. Needs drive-flythrough's tools (xdotool) and
 # ImageMagick's convert.
 
-package_tests=$(dirname "${BASH_SOURCE[0]}")
+package_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 drive=$package_tests/drive-flythrough
 pack=/usr/share/flythrough/textures
 passed=0 failed=0
