@@ -180,10 +180,15 @@ class Program:
     def view(self, keys, differing_from=None, limit=20):
         """Screenshots until two in a row are equal (and differ from
         `differing_from`, when given): the view once it has come to rest.
-        None when it did not."""
+        None when it did not. The program reads its picture from the frame
+        buffer that it is about to draw into, and on Wayland that is one of
+        several that take turns, holding a frame some passes old: the
+        screenshots are taken far enough apart for every one of them to
+        have been drawn again in between."""
         previous = [self.screenshot(keys)]
 
         def rested():
+            time.sleep(0.2)
             latest = self.screenshot(keys)
             settled = latest is not None and latest == previous[0] and latest != differing_from
             previous[0] = latest
