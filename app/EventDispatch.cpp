@@ -1,5 +1,7 @@
 #include "FrameLoop.h"
 
+#include "LostDisplay.h"
+
 #include "Screenshot.h"
 
 #include <cstdlib>
@@ -28,6 +30,8 @@ void dispatchEvent(const SDL_Event& event)
         theCamera->handleMouseButton(event.button);
         return;
     case SDL_QUIT:
+        // SDL 2's Wayland driver asks to quit when the compositor has gone.
+        leaveNowIfDisplayLost();
         std::exit(0);
     default:
         return;

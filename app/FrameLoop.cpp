@@ -1,5 +1,7 @@
 #include "FrameLoop.h"
 
+#include "LostDisplay.h"
+
 Uint32 millisecondsSince(Uint32 stamp, Uint32 now)
 {
     return now - stamp;
@@ -12,6 +14,8 @@ Uint32 sleepAfterPass(Uint32 spentMs)
 
 void runFramePass(Uint32& advanceStamp)
 {
+    // SDL would take a compositor that went away for a quit request.
+    leaveNowIfDisplayLost();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         dispatchEvent(event);

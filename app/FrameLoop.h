@@ -29,10 +29,9 @@ constexpr const char* screenshotFile = "test.bmp";
 // registered, shuts SDL down). Missing texture files are not failures.
 //
 // Unless the user has chosen a video driver through SDL_VIDEODRIVER, it
-// holds SDL to its X11 driver: with no X display reachable SDL's fallbacks
-// would take over the terminal (a text-mode driver) or run invisibly (an
-// offscreen one) instead of failing. Call it once, before anything else
-// touches SDL.
+// picks SDL's Wayland driver in a Wayland session where the loaded SDL has
+// one, and X11 otherwise (VideoDriverChoice.h). Call it once, before
+// anything else touches SDL.
 int startUp();
 
 // Milliseconds from `stamp` to `now` on SDL's 32-bit millisecond counter.

@@ -1,33 +1,32 @@
 #include "LostDisplay.h"
 
-#include <SDL.h>
-
-#if defined(SDL_VIDEO_DRIVER_X11)
-
-#include <X11/Xlib.h>
-#include <unistd.h>
+#include "DisplaySystem.h"
+#include "LostDisplayOn.h"
 
 namespace {
 
-// Xlib's I/O error handler must not return. Only async-signal-safe calls:
-// the process may be anywhere inside Xlib or SDL when it runs.
-int reportLostDisplay(Display*)
-{
-    static const char message[] = "flythrough: lost the connection to the X display\n";
-    const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
-    (void)written;  // nothing more to do if even that fails
-    _exit(1);
-}
+DisplaySystem displaySystem = DisplaySystem::other;
 
 }  // namespace
 
 void leaveAtOnceWhenDisplayLost()
 {
-    XSetIOErrorHandler(reportLostDisplay);
+    displaySystem = displaySystemInUse();
+    switch (displaySystem) {
+    case DisplaySystem::x11:
+        leaveAtOnceWhenX11DisplayLost();
+        return;
+    case DisplaySystem::wayland:
+        leaveAtOnceWhenWaylandDisplayLost();
+        return;
+    case DisplaySystem::other:
+        return;
+    }
 }
 
-#else
-
-void leaveAtOnceWhenDisplayLost() {}
-
-#endif
+void leaveNowIfDisplayLost()
+{
+    // Xlib's handler already runs at the first failed read or write.
+    if (displaySystem == DisplaySystem::wayland)
+        leaveNowIfWaylandDisplayLost();
+}

@@ -2,6 +2,7 @@
 #include "GrabMotion.h"
 #include "LostDisplay.h"
 #include "SceneTextures.h"
+#include "VideoDriverChoice.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -22,18 +23,6 @@ const double nearPlane = 0.001;
 const double farPlane = 1000.0;
 const Vector3 cameraStart(0.0, 0.0, 2.0);
 
-// Without a display the classic SDL falls back to a text-mode driver that
-// takes over the terminal, and the layer over SDL 2 to an offscreen one on
-// which the program runs unseen; held to X11, both fail in SDL_Init with
-// their own error instead. A driver the user names is left alone (the last
-// argument 0 keeps an existing setting).
-void holdToWindowingDriver()
-{
-#if defined(SDL_VIDEO_DRIVER_X11)
-    setenv("SDL_VIDEODRIVER", "x11", 0);
-#endif
-}
-
 int reportFailure(const char* what)
 {
     std::fprintf(stderr, "flythrough: %s: %s\n", what, SDL_GetError());
@@ -53,9 +42,9 @@ void setUpProjection()
 
 int startUp()
 {
-    holdToWindowingDriver();
+    chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        return reportFailure("cannot start SDL video (is an X display reachable?)");
+        return reportFailure("cannot start SDL video (is a Wayland or X display reachable?)");
     std::atexit(releaseAtExit);
     SDL_WM_SetCaption(windowCaption, nullptr);
     if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))

@@ -10,7 +10,6 @@ find_package(GTest REQUIRED)
 # it, and one entry reports the classic runtime as skipped.
 if(SDL_VERSION VERSION_LESS 1.2.50)
   set(FLYTHROUGH_COMPAT_TWINS ON)
-  set(FLYTHROUGH_SDL12_COMPAT_DIR /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/sdl12-compat)
   if(NOT EXISTS ${FLYTHROUGH_SDL12_COMPAT_DIR}/libSDL-1.2.so.0)
     message(FATAL_ERROR "The tests run on both SDL 1.2 runtimes, and the second one, "
       "libsdl1.2-compat, is not installed (scripts/packages-test.txt)")

@@ -1,0 +1,12 @@
+#pragma once
+
+// The display systems' own halves of LostDisplay.h, one file each.
+
+// Installs an Xlib I/O error handler that writes the line and ends with 1.
+void leaveAtOnceWhenX11DisplayLost();
+
+// Watches the compositor's socket from a thread of its own, which writes
+// the line and ends with 1 as soon as the compositor hangs up.
+void leaveAtOnceWhenWaylandDisplayLost();
+// The same check without waiting, on the calling thread.
+void leaveNowIfWaylandDisplayLost();
