@@ -1,5 +1,6 @@
 #include "Screenshot.h"
 
+#include "FileReplacement.h"
 #include "OwnedSurface.h"
 #include "PixelLayout.h"
 #include "Texture.h"
@@ -43,7 +44,15 @@ int saveScreenshot(const char* path)
     const OwnedSurface flipped(flipVertically(capture.get()));
     if (!flipped)
         return -1;
-    // A stream that failed to open (null) makes the save fail; with 1 SDL
-    // closes the stream itself whatever the outcome.
-    return SDL_SaveBMP_RW(flipped.get(), SDL_RWFromFile(path, "wb"), 1) == 0 ? 0 : -1;
+    // A new file renamed over `path` once whole: a write that fails halfway
+    // leaves the previous picture as it was.
+    FileReplacement file(path);
+    if (!file.stream())
+        return -1;
+    SDL_RWops* stream = SDL_RWFromFP(file.stream(), 0);
+    if (!stream)
+        return -1;
+    const bool saved = SDL_SaveBMP_RW(flipped.get(), stream, 0) == 0;
+    SDL_RWclose(stream);  // frees the SDL stream alone: the file stays open
+    return saved && file.commit() ? 0 : -1;
 }

@@ -8,6 +8,8 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <set>
@@ -124,6 +126,86 @@ TEST_F(Screenshot, SecondCallReplacesTheFile)
                               keptAs("replaced-actual.bmp")));
     EXPECT_EQ(directoryEntries(), std::set<std::string>{"test.bmp"});
 }
+
+// A link at the path is replaced by the picture; what it led to is not
+// touched, or made where it was missing.
+class LinkedPath : public Screenshot, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkedPath, IsReplacedAndItsTargetLeftAlone)
+{
+    ASSERT_TRUE(writeFile("victim.txt", "someone else's file"));
+    std::filesystem::create_symlink(GetParam(), "test.bmp");
+    paintHalves(red, blue);
+
+    ASSERT_EQ(saveScreenshot("test.bmp"), 0);
+
+    EXPECT_FALSE(std::filesystem::is_symlink("test.bmp"));
+    EXPECT_TRUE(picturesMatch(readPictureFile("test.bmp"), halves(640, 480, 240, red, blue), 0,
+                              keptAs("linked-actual.bmp")));
+    EXPECT_EQ(readFile("victim.txt"), "someone else's file");
+    EXPECT_EQ(directoryEntries(), (std::set<std::string>{"test.bmp", "victim.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LinkedPath, ::testing::Values("victim.txt", "missing.txt"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "victim.txt" ? "ToAFile" : "Dangling";
+                         });
+
+// The file system takes no more than `bytes` of any file while it lives, as
+// a full disk does: the process's file size limit, its signal ignored, so
+// that the writes past it fail instead.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        signal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit previous_{};
+    void (*signal_)(int) = SIG_DFL;
+    bool ok_ = false;
+};
+
+// Room for none of the file, for part of its header, and for part of its
+// pixels (the whole is 640 x 480 x 3 or 4 bytes and a header).
+class FullDisk : public Screenshot, public ::testing::WithParamInterface<rlim_t> {};
+
+TEST_P(FullDisk, GivesMinusOneAndKeepsThePreviousPictureWhole)
+{
+    paintHalves(green, green);
+    ASSERT_EQ(saveScreenshot("test.bmp"), 0);
+    const std::string previous = readFile("test.bmp");
+    paintHalves(red, blue);
+
+    {
+        const FileSizeLimit limit(GetParam());
+        ASSERT_TRUE(limit.ok());
+        EXPECT_EQ(saveScreenshot("test.bmp"), -1);
+    }
+
+    EXPECT_EQ(readFile("test.bmp"), previous);
+    EXPECT_EQ(directoryEntries(), std::set<std::string>{"test.bmp"});
+    // With room again, the next save works.
+    ASSERT_EQ(saveScreenshot("test.bmp"), 0);
+    EXPECT_TRUE(picturesMatch(readPictureFile("test.bmp"), halves(640, 480, 240, red, blue), 0,
+                              keptAs("after-full-disk-actual.bmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, FullDisk, ::testing::Values(0, 20, 600000),
+                         [](const auto& info) { return std::to_string(info.param) + "Bytes"; });
 
 // Paths where no file can be made, as root too (permissions do not stop
 // root, so a read-only place has to be a file system that refuses files).

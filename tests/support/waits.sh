@@ -1,0 +1,42 @@
+# The waits of the shell tests, in one place. Sourced:
+#
+#   . tests/support/waits.sh
+#
+# Each polls every 0.05 s for at most SECONDS (a whole number) and returns 1
+# when the time runs out, so that the caller can say what did not happen.
+
+# wait_until SECONDS COMMAND [ARG...]: until COMMAND succeeds.
+wait_until() {
+    local tries=$(($1 * 20))
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# program_window_shows: the program's window is on the display.
+program_window_shows() {
+    xdotool search --name "SDL GL Application" >/dev/null 2>&1
+}
+
+# process_ended PID: the process has ended (and was reaped).
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# wait_for_window SECONDS [PID]: until the program's window shows; given
+# the program's PID, it stops waiting as soon as the program has ended.
+wait_for_window() {
+    wait_until "$1" window_or_end "${2:-}"
+    program_window_shows
+}
+window_or_end() {
+    program_window_shows || { [ -n "$1" ] && process_ended "$1"; }
+}
+
+# wait_for_exit SECONDS PID: until the process PID has ended.
+wait_for_exit() {
+    wait_until "$1" process_ended "$2"
+}
