@@ -1,6 +1,6 @@
-"""The real program in a desktop session of the test's own (with-mutter):
-input through the compositor's remote-desktop interface, as a user's devices
-give it, and the program's own screenshots (key p) read back.
+"""The real program in a desktop session of the test's own (with-mutter or
+with-sway): input as a user's devices give it, through the compositor's own
+interfaces, and the program's own screenshots (key p) read back.
 
 For Python 3 with PyGObject (python3-gi, gir1.2-glib-2.0)."""
 
@@ -20,6 +20,7 @@ KEYSYMS = {
     "F4": 0xFFC1,
 }
 
+CAPTION = "SDL GL Application"
 _SERVICE = "org.gnome.Mutter.RemoteDesktop"
 _SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
 
@@ -90,9 +91,103 @@ class MutterInput:
         time.sleep(0.05)
         self.release(name)
 
+    def hold(self, name, seconds):
+        self.press(name)
+        time.sleep(seconds)
+        self.release(name)
+
     def wheel(self, notches):
         """Wheel notches: negative ones roll it up, away from the user."""
         self._call("NotifyPointerAxisDiscrete", "(ui)", 0, notches)
+
+    def close(self):
+        pass
+
+    def window_shown(self, caption):
+        return True
+
+    def close_focused_window(self):
+        """mutter's own key for closing the focused window, Alt+F4."""
+        self.press("Alt_L")
+        self.tap("F4")
+        self.release("Alt_L")
+
+
+class SwayInput:
+    """A virtual pointer of its own on sway, kept for the whole session
+    (tests/support/wayland/VirtualPointer.c, at `pointer`), and keys through
+    wtype's virtual keyboards. Each wtype makes a keyboard of its own, and a
+    seat that gains its first keyboard only then tells the window, too late
+    for the key: one wtype that does nothing stays for the whole session, so
+    the seat always has a keyboard. The pointer then stands at the top-left
+    corner of the screen."""
+
+    def __init__(self, pointer, screen):
+        # With a key of its own, so that it gives the seat a keymap: a window
+        # told of a keyboard's modifiers before any keymap (wtype's without
+        # keys has none) crashes inside SDL 2.26's Wayland driver.
+        self._keyboard = subprocess.Popen(["wtype", "-P", "Shift_L", "-p", "Shift_L", "-s", "86400000"],
+                                          stdout=subprocess.DEVNULL)
+        self._pointer = subprocess.Popen([pointer, str(screen[0]), str(screen[1])],
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if self._pointer.stdout.readline() != "ok\n":
+            raise RuntimeError("no virtual pointer on sway")
+        self.place(0, 0)
+        # The keyboard is the seat's once the compositor has handled it.
+        time.sleep(0.2)
+
+    def window_shown(self, caption):
+        """Whether sway shows a window of that caption. Until then no key is
+        sent: a keyboard that comes and goes while the program binds its own
+        leaves the program with no keymap, and SDL 2.26's Wayland driver
+        crashes at the modifiers that follow."""
+        tree = subprocess.run(["swaymsg", "-t", "get_tree"], stdout=subprocess.PIPE, text=True)
+        return '"name": "%s"' % caption in tree.stdout
+
+    def close(self):
+        """Ends the keyboard, which does not end with the compositor."""
+        self._keyboard.kill()
+        self._pointer.kill()
+
+    def _send(self, command):
+        self._pointer.stdin.write(command + "\n")
+        self._pointer.stdin.flush()
+        if self._pointer.stdout.readline() != "ok\n":
+            raise RuntimeError("the virtual pointer failed at: " + command)
+
+    def move(self, dx, dy):
+        self._send("move %r %r" % (float(dx), float(dy)))
+
+    def sweep(self, dx, dy, steps):
+        for _ in range(steps):
+            self.move(dx / steps, dy / steps)
+            time.sleep(0.01)
+
+    def place(self, x, y):
+        self._send("place %d %d" % (x, y))
+
+    # Each wtype's keyboard is new to the seat: it waits a moment before its
+    # key, for the compositor to hand the window that keyboard's keymap.
+    def tap(self, name):
+        subprocess.run(["wtype", "-s", "50", "-k", name], check=True)
+
+    def hold(self, name, seconds):
+        # One keyboard for press and release: wtype's goes when it ends.
+        subprocess.run(["wtype", "-s", "50", "-P", name, "-s", str(int(seconds * 1000)), "-p", name],
+                       check=True)
+
+    def wheel(self, notches):
+        self._send("wheel %d" % notches)
+
+    def close_focused_window(self):
+        subprocess.run(["swaymsg", "-q", "kill"], check=True)
+
+
+def session_input(screen):
+    """The input of the session the test runs in."""
+    if os.environ.get("SWAYSOCK"):
+        return SwayInput(os.environ["FLYTHROUGH_VIRTUAL_POINTER"], screen)
+    return MutterInput()
 
 
 def read_bmp(path):
@@ -173,6 +268,8 @@ class Program:
         def shot():
             if not self.running():
                 return "ended"
+            if not keys.window_shown(CAPTION):
+                return None
             return self.screenshot(keys, 0.5)
         picture = poll_until(shot, limit, every=0)
         return picture if picture and picture != "ended" else None
