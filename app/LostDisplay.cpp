@@ -3,11 +3,22 @@
 #include "DisplaySystem.h"
 #include "LostDisplayOn.h"
 
+#include <cstring>
+
+#include <unistd.h>
+
 namespace {
 
 DisplaySystem displaySystem = DisplaySystem::other;
 
 }  // namespace
+
+void leaveWithLine(const char* line)
+{
+    const ssize_t written = write(STDERR_FILENO, line, std::strlen(line));
+    (void)written;  // nothing more to do if even that fails
+    _exit(1);
+}
 
 void leaveAtOnceWhenDisplayLost()
 {

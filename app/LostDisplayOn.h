@@ -2,6 +2,11 @@
 
 // The display systems' own halves of LostDisplay.h, one file each.
 
+// Writes `line` on standard error and ends the process with status 1, with
+// async-signal-safe calls alone: it runs wherever the display was found
+// lost, inside Xlib or SDL or on a thread of its own.
+[[noreturn]] void leaveWithLine(const char* line);
+
 // Installs an Xlib I/O error handler that writes the line and ends with 1.
 void leaveAtOnceWhenX11DisplayLost();
 

@@ -66,10 +66,7 @@ bool hungUp(int timeoutMs)
         for (;;)
             pause();
     }
-    static const char message[] = "flythrough: lost the connection to the Wayland display\n";
-    const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
-    (void)written;  // nothing more to do if even that fails
-    _exit(1);
+    leaveWithLine("flythrough: lost the connection to the Wayland display\n");
 }
 
 }  // namespace

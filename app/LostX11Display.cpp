@@ -5,7 +5,6 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 
 #include <X11/Xlib.h>
-#include <unistd.h>
 
 namespace {
 
@@ -13,10 +12,7 @@ namespace {
 // the process may be anywhere inside Xlib or SDL when it runs.
 int reportLostDisplay(Display*)
 {
-    static const char message[] = "flythrough: lost the connection to the X display\n";
-    const ssize_t written = write(STDERR_FILENO, message, sizeof message - 1);
-    (void)written;  // nothing more to do if even that fails
-    _exit(1);
+    leaveWithLine("flythrough: lost the connection to the X display\n");
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 #include "FirstFrameWatch.h"
 
+#include "ChildProgram.h"
 #include "Clock.h"
 
 #include <X11/Xutil.h>
 
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr double giveUpAfterMs = 30000;
-constexpr double quitGraceMs = 5000;
 
 // Reading the root at a window that has just gone away is not an error
 // worth stopping for; the next poll sees the truth.
@@ -28,12 +26,6 @@ void sleepOneMs()
     nanosleep(&oneMs, nullptr);
 }
 
-bool hasExited(pid_t child)
-{
-    int status = 0;
-    return waitpid(child, &status, WNOHANG) == child;
-}
-
 pid_t startProgram(const char* program)
 {
     const pid_t child = fork();
@@ -42,22 +34,6 @@ pid_t startProgram(const char* program)
         _exit(127);
     }
     return child;
-}
-
-// SDL turns SIGTERM into SDL_QUIT, so both programs leave through their own
-// quit path; one that does not is killed.
-void endProgram(pid_t child)
-{
-    kill(child, SIGTERM);
-    const double deadline = wallMs() + quitGraceMs;
-    while (wallMs() < deadline) {
-        if (hasExited(child))
-            return;
-        sleepOneMs();
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
 }
 
 // The next top-level window mapped on the screen, or None when the deadline

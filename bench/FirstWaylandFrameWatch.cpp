@@ -1,11 +1,10 @@
 #include "FirstWaylandFrameWatch.h"
 
+#include "ChildProgram.h"
 #include "Clock.h"
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr double giveUpAfterMs = 30000;
-constexpr double quitGraceMs = 5000;
 
 pid_t startTracedProgram(const char* program, int traceOut)
 {
@@ -26,22 +24,6 @@ pid_t startTracedProgram(const char* program, int traceOut)
         _exit(127);
     }
     return child;
-}
-
-// SDL turns SIGTERM into SDL_QUIT; one that does not leave is killed.
-void endProgram(pid_t child)
-{
-    kill(child, SIGTERM);
-    const double deadline = wallMs() + quitGraceMs;
-    int status = 0;
-    while (wallMs() < deadline) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return;
-        const timespec oneMs{0, 1000000};
-        nanosleep(&oneMs, nullptr);
-    }
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
 }
 
 // The text after `key` up to the first character of `stop`, or "".
