@@ -28,12 +28,19 @@ process_ended() {
 
 # wait_for_window SECONDS [PID]: until the program's window shows; given
 # the program's PID, it stops waiting as soon as the program has ended.
+# The first search that finds the window decides: the classic SDL replaces
+# windows while it sets up, and a search that meets one of them going away
+# fails with BadWindow although the program's window is there.
 wait_for_window() {
-    wait_until "$1" window_or_end "${2:-}"
-    program_window_shows
+    window_found=false
+    wait_until "$1" window_or_end "${2:-}" && $window_found
 }
 window_or_end() {
-    program_window_shows || { [ -n "$1" ] && process_ended "$1"; }
+    if program_window_shows; then
+        window_found=true
+    else
+        [ -n "$1" ] && process_ended "$1"
+    fi
 }
 
 # wait_for_exit SECONDS PID: until the process PID has ended.
