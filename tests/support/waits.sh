@@ -43,6 +43,19 @@ window_or_end() {
     fi
 }
 
+# report_program PID WHAT: says on standard error what did not happen, and
+# whether the program PID still runs or with which status it ended (then
+# reaping it). Not in a command substitution: a subshell cannot wait for
+# the caller's child.
+report_program() {
+    if process_ended "$1"; then
+        wait "$1"
+        printf '%s; the program had ended with status %s\n' "$2" "$?" >&2
+    else
+        printf '%s; the program still ran\n' "$2" >&2
+    fi
+}
+
 # wait_for_exit SECONDS PID: until the process PID has ended.
 wait_for_exit() {
     wait_until "$1" process_ended "$2"
