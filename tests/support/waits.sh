@@ -56,6 +56,20 @@ report_program() {
     fi
 }
 
+# end_session PID: ends a session that the caller started with setsid, PID
+# leading it, and everything that runs in it: TERM to them all, KILL to
+# them all 5 s later if PID has not ended by then, and KILL at once to
+# whatever PID left behind. PID is reaped.
+end_session() {
+    kill -TERM -- "-$1" 2>/dev/null
+    (sleep 5 && kill -KILL -- "-$1") >/dev/null 2>&1 &
+    local watchdog=$!
+    wait "$1" 2>/dev/null
+    kill -KILL -- "-$1" 2>/dev/null
+    kill "$watchdog" 2>/dev/null
+    wait "$watchdog" 2>/dev/null
+}
+
 # wait_for_exit SECONDS PID: until the process PID has ended.
 wait_for_exit() {
     wait_until "$1" process_ended "$2"
