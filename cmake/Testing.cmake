@@ -74,21 +74,27 @@ endif()
 endfunction()
 
 # flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT]
-#                     [TIMEOUT s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
+#                     [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
 #
 # A GoogleTest program whose cases become separate CTest entries. DISPLAY runs
 # it (listing included) against a private Xvfb of its own, so no test assumes
 # that a display exists. COMPAT runs every case a second time on the SDL 1.2
 # compatibility layer, as entries whose names end in ".compat", where that
 # is a second runtime (see above). FIXTURE makes
-# every entry need the CTest fixture of that name (FIXTURES_REQUIRED).
+# every entry need the CTest fixture of that name (FIXTURES_REQUIRED). COST,
+# about the seconds an entry takes, makes CTest start the long entries
+# first, so that they run beside the short ones instead of after them on a
+# machine that has no timings of earlier runs yet.
 function(flythrough_add_test target)
-  cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT;COST;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
   if(T_FIXTURE)
-    set(fixture_properties FIXTURES_REQUIRED ${T_FIXTURE})
+    set(shared_properties FIXTURES_REQUIRED ${T_FIXTURE})
+  endif()
+  if(T_COST)
+    list(APPEND shared_properties COST ${T_COST})
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -100,8 +106,8 @@ function(flythrough_add_test target)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    # The fixture first: an empty ENVIRONMENT would take what follows as its value.
-    PROPERTIES ${fixture_properties} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
+    # ENVIRONMENT last: an empty one would take what follows as its value.
+    PROPERTIES ${shared_properties} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
   if(FLYTHROUGH_SANITIZE)
     flythrough_set_discovered_environment(${target} "" ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
   endif()
@@ -110,7 +116,7 @@ function(flythrough_add_test target)
     # a list (several VAR=value entries) through as one property value.
     set(compat_properties TIMEOUT ${T_TIMEOUT}
       ENVIRONMENT_MODIFICATION LD_LIBRARY_PATH=set:${FLYTHROUGH_SDL12_COMPAT_DIR}
-      ${fixture_properties})
+      ${shared_properties})
     if(T_ENVIRONMENT)
       list(APPEND compat_properties ENVIRONMENT "${T_ENVIRONMENT}")
     endif()
