@@ -233,6 +233,10 @@ class Program:
             self._process = subprocess.Popen(command, cwd=directory, env=environment,
                                              stdin=subprocess.DEVNULL, stdout=out, stderr=err)
 
+    @property
+    def pid(self):
+        return self._process.pid
+
     def running(self):
         return self._process.poll() is None
 
