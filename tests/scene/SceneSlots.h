@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// The nineteen scene texture slots in load order, each with its image file
-// and the solid colour the tests' texture pack paints it (RGB; the window
-// picture also carries a partly clear alpha).
+// The nineteen scene texture slots in load order (SceneTextureList.def),
+// each with its image file and the solid colour the tests' texture pack
+// paints it (RGB; the window picture also carries a partly clear alpha).
 struct SceneSlot {
     const char* name;
     const char* file;

@@ -19,26 +19,26 @@ bool endsWith(const char* name, const char* suffix)
 
 }  // namespace
 
-const std::array<PackFile, 19> texturePackFiles = {{
-    {"metal091.jpg", 256, metalPicture},
-    {"rocket_motor.jpg", 256, rocketMotorPicture},
-    {"rocket_bottom.jpg", 256, rocketBottomPicture},
-    {"rocket_middle.jpg", 256, rocketMiddlePicture},
-    {"rocket_top.jpg", 256, rocketTopPicture},
-    {"concrete001.jpg", 256, concretePicture},
-    {"floor032.jpg", 256, houseFloorPicture},
-    {"brick009.jpg", 256, partitionBrickPicture},
-    {"wood002.jpg", 256, legWoodPicture},
-    {"wood006.jpg", 256, tableTopWoodPicture},
-    {"door009.jpg", 512, doorPicture},
-    {"crate03.jpg", 512, cratePicture},
-    {"roof05.jpg", 256, roofPicture},
-    {"window031_alpha.png", 512, windowPicture},
-    {"veg008.jpg", 256, lawnPicture},
-    {"eau.jpg", 256, waterPicture},
-    {"floor006b.jpg", 256, pathPavingPicture},
-    {"veg010.jpg", 256, wellFloorPicture},
-    {"brick077.jpg", 512, wellBrickPicture},
+const std::array<PackFile, sceneTextureCount> texturePackFiles = {{
+    {textureFile::texMetal091, 256, metalPicture},
+    {textureFile::texRocketMotor, 256, rocketMotorPicture},
+    {textureFile::texRocketBottom, 256, rocketBottomPicture},
+    {textureFile::texRocketMiddle, 256, rocketMiddlePicture},
+    {textureFile::texRocketTop, 256, rocketTopPicture},
+    {textureFile::texConcrete001, 256, concretePicture},
+    {textureFile::texFloor032, 256, houseFloorPicture},
+    {textureFile::texBrick009, 256, partitionBrickPicture},
+    {textureFile::texWood002, 256, legWoodPicture},
+    {textureFile::texWood006, 256, tableTopWoodPicture},
+    {textureFile::texDoor009, 512, doorPicture},
+    {textureFile::texCrate03, 512, cratePicture},
+    {textureFile::texRoof05, 256, roofPicture},
+    {textureFile::texWindow031Alpha, 512, windowPicture},
+    {textureFile::texVeg008, 256, lawnPicture},
+    {textureFile::texEau, 256, waterPicture},
+    {textureFile::texFloor006b, 256, pathPavingPicture},
+    {textureFile::texVeg010, 256, wellFloorPicture},
+    {textureFile::texBrick077, 512, wellBrickPicture},
 }};
 
 bool writePackFile(const PackFile& file, const std::string& directory)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Picture.h"
+#include "SceneTextureList.h"
 
 #include <array>
 #include <string>
@@ -14,8 +15,9 @@ struct PackFile {
     Picture (*draw)(int size);
 };
 
-// The nineteen files, in the order the program loads them.
-extern const std::array<PackFile, 19> texturePackFiles;
+// The nineteen files, one for each of the scene's textures, in the order
+// the program loads them.
+extern const std::array<PackFile, sceneTextureCount> texturePackFiles;
 
 // Draws `file` and writes it into `directory` (which must exist): a PNG
 // when its name ends in ".png", otherwise a JPEG. Returns false when the

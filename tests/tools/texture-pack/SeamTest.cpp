@@ -66,7 +66,8 @@ std::vector<PackFile> filesLaidOut(bool repeatedOnly)
 {
     std::vector<PackFile> chosen;
     for (const PackFile& file : packFiles())
-        if (file.layout == Layout::repeated || (!repeatedOnly && file.layout == Layout::aroundCylinder))
+        if (file.layout == TextureLayout::repeated
+            || (!repeatedOnly && file.layout == TextureLayout::aroundCylinder))
             chosen.push_back(file);
     return chosen;
 }
