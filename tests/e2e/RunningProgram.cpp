@@ -22,7 +22,8 @@ std::string readWhole(const fs::path& path)
 }
 
 // In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void becomeProgram(const std::string& workDirectory, const EnvironmentChanges& changes)
+[[noreturn]] void becomeProgram(const std::string& program, const std::string& workDirectory,
+                                const EnvironmentChanges& changes)
 {
     if (chdir(workDirectory.c_str()) != 0)
         _exit(126);
@@ -38,7 +39,7 @@ std::string readWhole(const fs::path& path)
         unsetenv(name.c_str());
     for (const std::string& setting : changes.set)
         putenv(const_cast<char*>(setting.c_str()));
-    execl(FLYTHROUGH_PROGRAM, FLYTHROUGH_PROGRAM, static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -49,12 +50,15 @@ int exitStatus(int waitStatus)
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::string& workDirectory, const EnvironmentChanges& changes)
+const char* const builtProgram = FLYTHROUGH_PROGRAM;
+
+RunningProgram::RunningProgram(const std::string& workDirectory, const EnvironmentChanges& changes,
+                               const std::string& program)
     : workDirectory_(workDirectory)
 {
     pid_ = fork();
     if (pid_ == 0)
-        becomeProgram(workDirectory, changes);
+        becomeProgram(program, workDirectory, changes);
 }
 
 RunningProgram::~RunningProgram()

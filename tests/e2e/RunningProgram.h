@@ -13,14 +13,18 @@ struct EnvironmentChanges {
     std::vector<std::string> set;
 };
 
-// The real flythrough binary, started as a user starts it from a shell:
-// no arguments, in `workDirectory`, with the test's environment changed as
-// asked. Its standard output and error go to files in that directory, and
+// The flythrough binary the build made.
+extern const char* const builtProgram;
+
+// The real flythrough binary (or `program`, which stands in for it),
+// started as a user starts it from a shell: no arguments, in
+// `workDirectory`, with the test's environment changed as asked. Its standard output and error go to files in that directory, and
 // standard input is /dev/null. A program still running when the object goes
 // is killed.
 class RunningProgram {
 public:
-    RunningProgram(const std::string& workDirectory, const EnvironmentChanges& changes = {});
+    RunningProgram(const std::string& workDirectory, const EnvironmentChanges& changes = {},
+                   const std::string& program = builtProgram);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

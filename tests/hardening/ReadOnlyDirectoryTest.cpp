@@ -51,7 +51,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         reachable = pattern;
         fs::permissions(reachable, fs::perms(0711));
-        fs::copy_file(FLYTHROUGH_BINARY, program());
+        fs::copy_file(builtProgram, program());
         preloads = reachableCopies(std::getenv("LD_PRELOAD"));
         leakOptions = withReachableSuppressions(std::getenv("LSAN_OPTIONS"));
 
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(ReadOnlyDirectory, KeyPWritesNothingAndTheProgramGoesOnDrawing)
 {
-    RunningProgram program(scratch.path(), programEnvironment());
+    RunningProgram program(scratch.path(), programEnvironment(), FLYTHROUGH_RUN_UNPRIVILEGED);
     const XSession::WindowId window = waitUntilUp(program);
     ASSERT_NE(window, 0u);
     const Picture before = restingContents(window);
