@@ -205,6 +205,49 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"ZeroSensitivity", 0.0, {{100, 100}}, 0.0, 0.0}),
     caseName<LookCase>);
 
+// A motion and its reverse, each in `steps` events of equal size, made from
+// a pose the earlier motion led to.
+struct ReturnCase {
+    const char* name;
+    std::pair<Sint16, Sint16> before;  // xrel, yrel of the motion to the start pose
+    Sint16 dx, dy;
+    int steps;
+};
+
+using CameraReturn = CameraTable<ReturnCase>;
+
+// In double arithmetic, each product and difference rounded to a double as
+// it is made, these motions undone by their reverse leave the very same
+// angles and so the very same view. A floating-point unit that keeps more
+// bits between the two (the x87 of 32-bit x86) must not change that.
+TEST_P(CameraReturn, AMotionAndItsReverseLeaveTheSameAngles)
+{
+    const ReturnCase& c = GetParam();
+    camera->handleMouseMotion(motionEvent(c.before.first, c.before.second));
+    const double yaw = camera->yaw, pitch = camera->pitch;
+    const Vector3 view = camera->viewDir;
+    const auto move = [&](int sign) {
+        for (int i = 0; i < c.steps; ++i)
+            camera->handleMouseMotion(motionEvent(static_cast<Sint16>(sign * c.dx / c.steps),
+                                                  static_cast<Sint16>(sign * c.dy / c.steps)));
+    };
+    move(1);
+    move(-1);
+    EXPECT_EQ(camera->yaw, yaw);
+    EXPECT_EQ(camera->pitch, pitch);
+    EXPECT_VECTOR_NEAR(camera->viewDir, view.x, view.y, view.z, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraReturn,
+    testing::Values(ReturnCase{"ThirtyRightFromTheStart", {0, 0}, 30, 0, 1},
+                    ReturnCase{"ThirtyRightAfterATurn", {-137, 42}, 30, 0, 1},
+                    ReturnCase{"SweepRightIn35Steps", {0, 0}, 700, 0, 35},
+                    ReturnCase{"SweepDownIn10Steps", {0, 0}, 0, 150, 10},
+                    ReturnCase{"SweepLeftIn60Steps", {0, 0}, -900, 0, 60},
+                    ReturnCase{"SweepUpAfterComingDown", {0, 300}, 0, -150, 10}),
+    caseName<ReturnCase>);
+
 struct ExactPitchCase {
     const char* name;
     double pitch;
