@@ -30,15 +30,18 @@ step() {
 
 # start_views DIR OUT: the program's start view as its screenshot saves it
 # (what OpenGL reads back, through the BMP writer), on each SDL runtime the
-# build has, and the textures it was drawn with.
+# build has, and the textures it was drawn with. Drawn by Mesa's softpipe,
+# the same C code on every architecture: llvmpipe compiles its rasteriser
+# for the processor, and on armhf its edges and filtered texels differ from
+# amd64's in 4 % of the pixels, although the program hands it the same.
 start_views() {
     local dir=$1 out=$2 compat
     cp -r "$dir/textures" "$out/" &&
-        tests/support/with-xvfb tests/arch/start-view "$dir/app/flythrough" "$dir/textures" \
-            "$out/start-view.bmp" &&
+        GALLIUM_DRIVER=softpipe tests/support/with-xvfb tests/arch/start-view \
+            "$dir/app/flythrough" "$dir/textures" "$out/start-view.bmp" &&
         compat=$(cat "$dir/sdl12-compat-dir") || return
     [ -z "$compat" ] ||
-        LD_LIBRARY_PATH=$compat tests/support/with-xvfb tests/arch/start-view \
+        GALLIUM_DRIVER=softpipe LD_LIBRARY_PATH=$compat tests/support/with-xvfb tests/arch/start-view \
             "$dir/app/flythrough" "$dir/textures" "$out/start-view.compat.bmp"
 }
 
