@@ -138,17 +138,39 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraStart,
                                          StartCase{"Elsewhere", {-3.5, 7.25, -1}}),
                          caseName<StartCase>);
 
-// Itanium C++ ABI (GCC, Clang): a pointer to a virtual member function holds
-// 1 + the byte offset of its entry in the virtual table.
+// In the C++ ABI of GCC and Clang a pointer to a virtual member function is
+// two words: the byte offset of its entry in the virtual table, and the
+// adjustment of `this`. A mark in the low bit tells it from a pointer to a
+// non-virtual one (a function's address): the generic ABI puts 1 + the
+// offset in the first word; ARM's (32 and 64-bit), where a function's
+// address may be odd, keeps the offset as it is and marks the adjustment,
+// twice the adjustment plus 1.
+struct VirtualSlot {
+    bool isVirtual;
+    long index;
+};
+
+template <class Member>
+VirtualSlot virtualSlot(Member member)
+{
+    static_assert(sizeof(member) == 2 * sizeof(std::ptrdiff_t), "two words");
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &member, sizeof words);
+    const auto entry = static_cast<std::ptrdiff_t>(sizeof(void*));
+#if defined(__arm__) || defined(__aarch64__)
+    return {(words[1] & 1) == 1, static_cast<long>(words[0] / entry)};
+#else
+    return {(words[0] & 1) == 1, static_cast<long>((words[0] - 1) / entry)};
+#endif
+}
+
 TEST(CameraVirtualTable, OperationsAreVirtualInTheOrderGivenDestructorLast)
 {
 #if defined(__GXX_ABI_VERSION)
     const auto slot = [](auto member) {
-        static_assert(sizeof(member) == 2 * sizeof(std::ptrdiff_t), "Itanium layout");
-        std::ptrdiff_t words[2];
-        std::memcpy(words, &member, sizeof words);
-        EXPECT_EQ(words[0] & 1, 1) << "not virtual";
-        return static_cast<long>((words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
+        const VirtualSlot found = virtualSlot(member);
+        EXPECT_TRUE(found.isVirtual) << "not virtual";
+        return found.index;
     };
     EXPECT_EQ(slot(&FreeFlyCamera::handleMouseMotion), 0);
     EXPECT_EQ(slot(&FreeFlyCamera::handleMouseButton), 1);
@@ -158,11 +180,13 @@ TEST(CameraVirtualTable, OperationsAreVirtualInTheOrderGivenDestructorLast)
     EXPECT_EQ(slot(&FreeFlyCamera::setMouseSensitivity), 5);
     EXPECT_EQ(slot(&FreeFlyCamera::moveTo), 6);
     EXPECT_EQ(slot(&FreeFlyCamera::applyView), 7);
+    // The same decoding tells a plain member function from a virtual one.
+    EXPECT_FALSE(virtualSlot(&FreeFlyCamera::updateDirection).isVirtual);
     // With slots 0 to 7 taken by these, the only other virtual operation,
     // the destructor, comes after them.
     static_assert(std::has_virtual_destructor<FreeFlyCamera>::value, "virtual destructor");
 #else
-    GTEST_SKIP() << "needs the Itanium C++ ABI";
+    GTEST_SKIP() << "needs the C++ ABI of GCC and Clang";
 #endif
 }
 
@@ -204,6 +228,49 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"YawTwoTurnsDefaultSensitivity", 0.2, {{-1800, 0}, {-1800, 0}}, 720.0, 0.0},
         LookCase{"ZeroSensitivity", 0.0, {{100, 100}}, 0.0, 0.0}),
     caseName<LookCase>);
+
+// A motion and its reverse, each in `steps` events of equal size, made from
+// a pose the earlier motion led to.
+struct ReturnCase {
+    const char* name;
+    std::pair<Sint16, Sint16> before;  // xrel, yrel of the motion to the start pose
+    Sint16 dx, dy;
+    int steps;
+};
+
+using CameraReturn = CameraTable<ReturnCase>;
+
+// In double arithmetic, each product and difference rounded to a double as
+// it is made, these motions undone by their reverse leave the very same
+// angles and so the very same view. A floating-point unit that keeps more
+// bits between the two (the x87 of 32-bit x86) must not change that.
+TEST_P(CameraReturn, AMotionAndItsReverseLeaveTheSameAngles)
+{
+    const ReturnCase& c = GetParam();
+    camera->handleMouseMotion(motionEvent(c.before.first, c.before.second));
+    const double yaw = camera->yaw, pitch = camera->pitch;
+    const Vector3 view = camera->viewDir;
+    const auto move = [&](int sign) {
+        for (int i = 0; i < c.steps; ++i)
+            camera->handleMouseMotion(motionEvent(static_cast<Sint16>(sign * c.dx / c.steps),
+                                                  static_cast<Sint16>(sign * c.dy / c.steps)));
+    };
+    move(1);
+    move(-1);
+    EXPECT_EQ(camera->yaw, yaw);
+    EXPECT_EQ(camera->pitch, pitch);
+    EXPECT_VECTOR_NEAR(camera->viewDir, view.x, view.y, view.z, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraReturn,
+    testing::Values(ReturnCase{"ThirtyRightFromTheStart", {0, 0}, 30, 0, 1},
+                    ReturnCase{"ThirtyRightAfterATurn", {-137, 42}, 30, 0, 1},
+                    ReturnCase{"SweepRightIn35Steps", {0, 0}, 700, 0, 35},
+                    ReturnCase{"SweepDownIn10Steps", {0, 0}, 0, 150, 10},
+                    ReturnCase{"SweepLeftIn60Steps", {0, 0}, -900, 0, 60},
+                    ReturnCase{"SweepUpAfterComingDown", {0, 300}, 0, -150, 10}),
+    caseName<ReturnCase>);
 
 struct ExactPitchCase {
     const char* name;

@@ -26,13 +26,36 @@ struct Fault {
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.kind << "/" << fault.file; }
 
+// The value SDL makes of a pixel's bytes: a 16- or 32-bit word in the
+// host's byte order, and for 24 bits the three bytes in that order too.
+Uint32 pixelValue(const Uint8* at, int bytesPerPixel)
+{
+    switch (bytesPerPixel) {
+    case 1:
+        return at[0];
+    case 2: {
+        Uint16 word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+    case 3:
+        return SDL_BYTEORDER == SDL_LIL_ENDIAN ? at[0] | at[1] << 8 | at[2] << 16
+                                               : at[0] << 16 | at[1] << 8 | at[2];
+    default: {
+        Uint32 word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+    }
+}
+
 // The pixel at (x, y) as the surface's own format describes it.
 Rgba described(SDL_Surface* surface, int x, int y)
 {
-    Uint32 pixel = 0;
     const int bytes = surface->format->BytesPerPixel;
     SDL_LockSurface(surface);
-    std::memcpy(&pixel, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bytes, bytes);
+    const Uint32 pixel =
+        pixelValue(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * bytes, bytes);
     SDL_UnlockSurface(surface);
     Rgba c{};
     SDL_GetRGBA(pixel, surface->format, &c.r, &c.g, &c.b, &c.a);

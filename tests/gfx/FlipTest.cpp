@@ -1,6 +1,7 @@
 // flipVertically on SDL software surfaces of various shapes and pitches.
 
 #include "OwnedSurface.h"
+#include "PixelLayout.h"
 #include "Texture.h"
 
 #include <SDL.h>
@@ -18,10 +19,10 @@ struct SurfaceShape {
 };
 
 // The masks of the pixel layout used with OpenGL, and of a 24-bit picture.
-Uint32 redMask(int bits) { return bits == 32 ? 0x000000FF : 0x0000FF; }
-Uint32 greenMask(int) { return 0x0000FF00; }
-Uint32 blueMask(int bits) { return bits == 32 ? 0x00FF0000 : 0xFF0000; }
-Uint32 alphaMask(int bits) { return bits == 32 ? 0xFF000000 : 0; }
+Uint32 redMask(int bits) { return bits == 32 ? rgbaRedMask : 0x0000FF; }
+Uint32 greenMask(int bits) { return bits == 32 ? rgbaGreenMask : 0x00FF00; }
+Uint32 blueMask(int bits) { return bits == 32 ? rgbaBlueMask : 0xFF0000; }
+Uint32 alphaMask(int bits) { return bits == 32 ? rgbaAlphaMask : 0; }
 
 // A source surface whose every pixel byte differs from its neighbours and
 // whose padding past the pixels of a row holds a marker of its own.

@@ -1,5 +1,7 @@
 #include "TestImages.h"
 
+#include "PixelLayout.h"
+
 #include <SDL.h>
 #include <png.h>
 
@@ -23,7 +25,7 @@ bool writeBmp(const std::string& path, const TestImage& image)
     // The pixels are RGBA bytes; a zero alpha mask makes SDL ignore the fourth.
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(
         const_cast<Rgba*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
-        0x000000FF, 0x0000FF00, 0x00FF0000, 0);
+        rgbaRedMask, rgbaGreenMask, rgbaBlueMask, 0);
     if (!surface)
         return false;
     const bool saved = SDL_SaveBMP(surface, path.c_str()) == 0;

@@ -1,5 +1,7 @@
 #include "TestWindow.h"
 
+#include "PixelLayout.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -55,7 +57,7 @@ bool savePicture(const Picture& picture, const std::string& path)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(
         const_cast<uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
-        picture.width * 4, 0x000000FF, 0x0000FF00, 0x00FF0000, 0);
+        picture.width * 4, rgbaRedMask, rgbaGreenMask, rgbaBlueMask, 0);
     if (!surface)
         return false;
     const bool saved = SDL_SaveBMP(surface, path.c_str()) == 0;

@@ -29,9 +29,12 @@ Picture lawnPicture(int size)
         const float angle = random.uniform() * 2 * pi;
         const float length = random.between(5.0f, 12.0f) * scale;
         const float pick = clamp01(random.uniform() * 0.75f + 0.3f * patch + 0.1f);
+        // Drawn one by one: the order in which a call's arguments are
+        // worked out differs between compilers and architectures.
+        const float opacity = random.between(0.7f, 1.0f);
+        const float width = random.between(1.4f, 2.4f) * scale;
         paintStroke(colour, x, y, x + length * std::cos(angle), y + length * std::sin(angle),
-                    random.between(1.4f, 2.4f) * scale, 0.3f * scale, blades.at(pick),
-                    random.between(0.7f, 1.0f), 0.55f);
+                    width, 0.3f * scale, blades.at(pick), opacity, 0.55f);
     }
     return {colour, {}};
 }

@@ -1,5 +1,7 @@
 #include "DecodedPicture.h"
 
+#include "PixelLayout.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,9 +17,10 @@ DecodedPicture decodePicture(const std::string& path)
     picture.height = loaded->h;
     picture.bytesPerPixel = loaded->format->BytesPerPixel;
     picture.hasAlpha = loaded->format->Amask != 0;
-    // Bytes red, green, blue, alpha in memory on a little-endian host.
+    // Bytes red, green, blue, alpha in memory.
     SDL_Surface* rgba = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32,
-                                             0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
+                                             rgbaRedMask, rgbaGreenMask, rgbaBlueMask,
+                                             rgbaAlphaMask);
     if (rgba) {
         SDL_Surface* converted = SDL_ConvertSurface(loaded, rgba->format, SDL_SWSURFACE);
         if (converted) {
