@@ -13,10 +13,11 @@
 // start-up that has waited on the display for longer than startUpBoundMs.
 
 // How long a start-up may wait on the display: for SDL video, the window and
-// the pointer grab, the loading of the textures not counted. A working
-// start takes well under a second on this program's slowest measured
-// machine, 2 cores under full load included; a hundred times that still
-// ends a start that will never finish in reasonable time.
+// the pointer grab, the loading of the textures not counted. The whole
+// start-up, textures included, took 0.1 to 0.2 s on Xvfb, sway and mutter,
+// and at most 0.7 s with 2 cores, or 1, shared with 6 to 8 busy loops; 30 s
+// is some forty times that, and still ends a start that cannot finish
+// before a user gives up on it.
 constexpr Uint32 startUpBoundMs = 30000;
 
 // Before SDL_Init, once. Picks SDL's video driver, unless the user has named
