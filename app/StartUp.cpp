@@ -1,4 +1,5 @@
-#include "FrameLoop.h"
+#include "StartUp.h"
+
 #include "DisplaySystem.h"
 #include "GrabMotion.h"
 #include "SceneTextures.h"
