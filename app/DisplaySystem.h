@@ -71,9 +71,14 @@ void settleDisplayEvents();
 // starts the bound of `boundMs` on the start-up. Until endStartUp, either
 // signal ends the program as the signal's default action does; so does a
 // second signal at any time. Once the bound has run out, the program leaves
-// with the line "flythrough: the display did not let the program start
-// within N s" and status 1.
+// with status 1 and the line "flythrough: the display did not let the
+// program start within N s, while <step>", the step being the one last
+// named by startUpStep ("starting" before any).
 void beginStartUp(Uint32 boundMs);
+
+// Names the start-up step that now waits on the display, for the bound's
+// line: `step` is a constant text such as "opening the window".
+void startUpStep(const char* step);
 
 // Stops and restarts the bound's clock, around start-up work that waits on
 // nothing but this machine (the loading of the textures). Resuming gives the

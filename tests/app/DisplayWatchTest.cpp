@@ -48,7 +48,20 @@ TEST_F(DisplayWatch, AStartThatOutlivesTheBoundEndsWithOneLineAndStatusOne)
             std::_Exit(5);
         },
         ::testing::ExitedWithCode(1),
-        "^flythrough: the display did not let the program start within 1 s\n$");
+        "^flythrough: the display did not let the program start within 1 s, while starting\n$");
+}
+
+TEST_F(DisplayWatch, TheBoundsLineNamesTheLastStep)
+{
+    EXPECT_EXIT(
+        {
+            beginStartUp(2500);
+            startUpStep("opening the window");
+            std::this_thread::sleep_for(milliseconds(8000));
+            std::_Exit(5);
+        },
+        ::testing::ExitedWithCode(1),
+        "^flythrough: the display did not let the program start within 3 s, while opening the window\n$");
 }
 
 TEST_F(DisplayWatch, ThePausedBoundDoesNotRunAndResumesWhole)
