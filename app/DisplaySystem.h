@@ -14,9 +14,10 @@
 
 // How long a start-up may wait on the display: for SDL video, the window and
 // the pointer grab, the loading of the textures not counted. The whole
-// start-up, textures included, took 0.1 to 0.2 s on Xvfb, sway and mutter,
-// and at most 0.7 s with 2 cores, or 1, shared with 6 to 8 busy loops; 30 s
-// is some forty times that, and still ends a start that cannot finish
+// start-up, textures included, took 0.1 to 0.2 s on Xvfb, sway and mutter;
+// with 2 cores, or 1, shared with 6 to 8 busy loops, 0.7 s at most on Xvfb
+// and 1.8 s at most in 150 starts through Xwayland under mutter. 30 s is
+// well beyond any of those, and still ends a start that cannot finish
 // before a user gives up on it.
 constexpr Uint32 startUpBoundMs = 30000;
 
