@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -144,13 +145,29 @@ void watchLoop()
     }
 }
 
+// Returns once the thread runs, so that the watch is in place, and that a
+// program which ends at once does not end while the thread is still being
+// set up (LeakSanitizer takes the thread's half-made attributes for a leak).
 void startWatchThread()
 {
     static std::once_flag started;
     std::call_once(started, [] {
         if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
             return;
-        std::thread(watchLoop).detach();
+        // Static: the thread may still be in notify_one when this returns.
+        static std::mutex mutex;
+        static std::condition_variable changed;
+        static bool running = false;
+        std::thread([] {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                running = true;
+            }
+            changed.notify_one();
+            watchLoop();
+        }).detach();
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [] { return running; });
     });
 }
 
