@@ -99,3 +99,9 @@ void endStartUp();
 
 // True once a signal has asked the running program to quit.
 bool quitWasSignalled();
+
+// Once the program's own way out is done (the camera deleted, SDL shut
+// down): the grace after a quit signal is off, so that what the C runtime
+// still does on its way out, such as a sanitizer build's leak check, is not
+// cut short and taken for a program that hangs.
+void endQuitGrace();

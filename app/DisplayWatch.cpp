@@ -248,3 +248,8 @@ bool quitWasSignalled()
 {
     return quitSignal != 0;
 }
+
+void endQuitGrace()
+{
+    deadline = 0;
+}
