@@ -1,8 +1,8 @@
-#include "FrameLoop.h"
+#include "EventDispatch.h"
 
-#include "LostDisplay.h"
-
+#include "DisplaySystem.h"
 #include "Screenshot.h"
+#include "StartUp.h"
 
 #include <cstdlib>
 
@@ -31,7 +31,7 @@ void dispatchEvent(const SDL_Event& event)
         return;
     case SDL_QUIT:
         // SDL 2's Wayland driver asks to quit when the compositor has gone.
-        leaveNowIfDisplayLost();
+        leaveIfDisplayLost();
         std::exit(0);
     default:
         return;

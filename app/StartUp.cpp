@@ -1,8 +1,8 @@
-#include "FrameLoop.h"
+#include "StartUp.h"
+
+#include "DisplaySystem.h"
 #include "GrabMotion.h"
-#include "LostDisplay.h"
 #include "SceneTextures.h"
-#include "VideoDriverChoice.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -42,23 +42,32 @@ void setUpProjection()
 
 int startUp()
 {
-    chooseVideoDriver();
+    beginStartUp(startUpBoundMs);
+    chooseDisplaySystem();
+    startUpStep("starting SDL video");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return reportFailure("cannot start SDL video (is a Wayland or X display reachable?)");
     std::atexit(releaseAtExit);
     SDL_WM_SetCaption(windowCaption, nullptr);
+    startUpStep("opening the window");
     if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))
         return reportFailure("cannot open the 640x480 OpenGL window");
-    leaveAtOnceWhenDisplayLost();
+    watchForLostDisplay();
 
     setUpProjection();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
+    pauseStartUpBound();
     loadSceneTextures();
+    resumeStartUpBound();
 
+    startUpStep("centring the pointer");
     centrePointerBeforeGrab();
+    startUpStep("grabbing the pointer");
     theCamera = new FreeFlyCamera(cameraStart);
+    startUpStep("settling the grab's motion");
     discardMotionBeforeNow();
+    endStartUp();
     return 0;
 }
 
@@ -66,4 +75,5 @@ void releaseAtExit()
 {
     delete theCamera;
     SDL_Quit();
+    endQuitGrace();
 }
