@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The waits of the shell tests, in one place. Sourced:
 #
 #   . tests/support/waits.sh
@@ -54,6 +55,39 @@ report_program() {
     else
         printf '%s; the program still ran\n' "$2" >&2
     fi
+}
+
+# process_gone PID: the process has ended, whether reaped or not (a
+# zombie still answers kill -0).
+process_gone() {
+    local stat
+    process_ended "$1" && return 0
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# read_session SECONDS PID NAME...: reads the lines that a session starting
+# in the background, led by PID, writes to its fifo on file descriptor 3,
+# one into each NAME: the first within SECONDS, each further one within 5 s.
+# Returns 1 when time runs out, and as soon as PID has ended with no first
+# line written, so that a compositor that cannot start costs no wait.
+read_session() {
+    local tries=$(($1 * 10)) pid=$2 first=$3
+    shift 3
+    until read -r -t 0.1 "${first:?}" <&3; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        if process_gone "$pid"; then
+            # What it wrote before it ended still counts.
+            read -r -t 0.1 "${first:?}" <&3 && break
+            return 1
+        fi
+    done
+    local name
+    for name; do
+        read -r -t 5 "${name:?}" <&3 || return 1
+    done
 }
 
 # end_session PID: ends a session that the caller started with setsid, PID
