@@ -90,6 +90,22 @@ read_session() {
     done
 }
 
+# run_in_session WHO PID LOG COMMAND [ARG...]: runs COMMAND in a session
+# whose compositor is PID, writing into LOG. When COMMAND fails and the
+# compositor has gone, says so on standard error as WHO, with the end of
+# the compositor's log: the reason, where a test only saw its session fail.
+# Returns COMMAND's status.
+run_in_session() {
+    local who=$1 pid=$2 log=$3 status=0
+    shift 3
+    "$@" || status=$?
+    if [ "$status" -ne 0 ] && process_gone "$pid"; then
+        echo "$who: the compositor ended during the session; the end of what it wrote:" >&2
+        tail -n 20 "$log" >&2
+    fi
+    return "$status"
+}
+
 # end_session PID: ends a session that the caller started with setsid, PID
 # leading it, and everything that runs in it: TERM to them all, KILL to
 # them all 5 s later if PID has not ended by then, and KILL at once to
