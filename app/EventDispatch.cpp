@@ -1,6 +1,6 @@
 #include "FrameLoop.h"
 
-#include "LostDisplay.h"
+#include "DisplaySystem.h"
 
 #include "Screenshot.h"
 
@@ -31,7 +31,7 @@ void dispatchEvent(const SDL_Event& event)
         return;
     case SDL_QUIT:
         // SDL 2's Wayland driver asks to quit when the compositor has gone.
-        leaveNowIfDisplayLost();
+        leaveIfDisplayLost();
         std::exit(0);
     default:
         return;

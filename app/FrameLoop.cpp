@@ -1,6 +1,6 @@
 #include "FrameLoop.h"
 
-#include "LostDisplay.h"
+#include "DisplaySystem.h"
 
 Uint32 millisecondsSince(Uint32 stamp, Uint32 now)
 {
@@ -15,8 +15,13 @@ Uint32 sleepAfterPass(Uint32 spentMs)
 void runFramePass(Uint32& advanceStamp)
 {
     // SDL would take a compositor that went away for a quit request.
-    leaveNowIfDisplayLost();
+    leaveIfDisplayLost();
     SDL_Event event;
+    if (quitWasSignalled()) {
+        // Queued behind what came before it, as SDL's own handlers do.
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
     while (SDL_PollEvent(&event))
         dispatchEvent(event);
 

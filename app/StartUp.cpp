@@ -1,8 +1,7 @@
 #include "FrameLoop.h"
+#include "DisplaySystem.h"
 #include "GrabMotion.h"
-#include "LostDisplay.h"
 #include "SceneTextures.h"
-#include "VideoDriverChoice.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -42,23 +41,27 @@ void setUpProjection()
 
 int startUp()
 {
-    chooseVideoDriver();
+    beginStartUp(startUpBoundMs);
+    chooseDisplaySystem();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return reportFailure("cannot start SDL video (is a Wayland or X display reachable?)");
     std::atexit(releaseAtExit);
     SDL_WM_SetCaption(windowCaption, nullptr);
     if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))
         return reportFailure("cannot open the 640x480 OpenGL window");
-    leaveAtOnceWhenDisplayLost();
+    watchForLostDisplay();
 
     setUpProjection();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
+    pauseStartUpBound();
     loadSceneTextures();
+    resumeStartUpBound();
 
     centrePointerBeforeGrab();
     theCamera = new FreeFlyCamera(cameraStart);
     discardMotionBeforeNow();
+    endStartUp();
     return 0;
 }
 

@@ -1,25 +1,22 @@
-#include "LostDisplayOn.h"
+#include "DisplayPlatform.h"
 
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
+
+const char* const lostLine = "flythrough: lost the connection to the Wayland display\n";
 
 // A connection of the program's own to the compositor, which never speaks:
 // it breaks when the compositor goes, as SDL's does, and waiting on it
 // takes nothing from SDL's event handling. -1 while there is none.
 int watchedSocket = -1;
-
-// Set by the first thread to see the hang-up, so that one line is written.
-std::atomic_flag reported = ATOMIC_FLAG_INIT;
 
 // Where the compositor listens, as Wayland clients find it: WAYLAND_DISPLAY
 // is a socket name in XDG_RUNTIME_DIR ("wayland-0" when unset), or a path.
@@ -51,40 +48,30 @@ int connectTo(const std::string& path)
     return fd;
 }
 
-// Asks for no events: poll still reports the hang-up and errors, and never
-// the data the compositor might send, which nothing reads.
-bool hungUp(int timeoutMs)
+void prepare() {}
+
+void watch()
 {
-    pollfd watch{watchedSocket, 0, 0};
-    return poll(&watch, 1, timeoutMs) == 1 && (watch.revents & (POLLHUP | POLLERR)) != 0;
+    if (watchedSocket >= 0)
+        return;
+    watchedSocket = connectTo(compositorSocketPath());
+    if (watchedSocket >= 0)
+        leaveWhenHungUp(watchedSocket, lostLine);
+    // Otherwise SDL reaches it some other way (WAYLAND_SOCKET), or not at
+    // all and fails in SDL_Init: no watch.
 }
 
-[[noreturn]] void reportLostDisplay()
+// Asks for no events: poll still reports the hang-up and the errors, and
+// never the data the compositor might send, which nothing reads.
+void leaveIfLost()
 {
-    if (reported.test_and_set()) {
-        // The other thread is writing the line and ending the process.
-        for (;;)
-            pause();
-    }
-    leaveWithLine("flythrough: lost the connection to the Wayland display\n");
+    pollfd check{watchedSocket, 0, 0};
+    if (watchedSocket >= 0 && poll(&check, 1, 0) == 1 && check.revents != 0)
+        leaveWithLine(lostLine);
 }
+
+void settle() {}
 
 }  // namespace
 
-void leaveAtOnceWhenWaylandDisplayLost()
-{
-    watchedSocket = connectTo(compositorSocketPath());
-    if (watchedSocket < 0)
-        return;  // SDL reached it some other way (WAYLAND_SOCKET): no watch
-    std::thread([] {
-        while (!hungUp(-1)) {
-        }
-        reportLostDisplay();
-    }).detach();
-}
-
-void leaveNowIfWaylandDisplayLost()
-{
-    if (watchedSocket >= 0 && hungUp(0))
-        reportLostDisplay();
-}
+const DisplayPlatform waylandPlatform{"wayland", prepare, watch, leaveIfLost, settle};
