@@ -6,6 +6,7 @@ back.
 For Python 3 with PyGObject (python3-gi, gir1.2-glib-2.0)."""
 
 import os
+import signal
 import struct
 import subprocess
 import time
@@ -245,9 +246,31 @@ class KWinInput(WaylandDevices):
         self.release("Alt_L")
 
 
+class XInput:
+    """On a plain X server (with-xvfb, no compositor): xdotool's XTEST keys
+    and pointer."""
+
+    def window_shown(self, caption):
+        return True
+
+    def tap(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def move(self, dx, dy):
+        subprocess.run(["xdotool", "mousemove_relative", "--", str(int(dx)), str(int(dy))], check=True)
+
+    def place(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+
+    def close(self):
+        pass
+
+
 def compositor():
-    """The name of the session's compositor: mutter, sway or kwin_wayland."""
-    with open("/proc/%s/comm" % os.environ["COMPOSITOR_PID"]) as f:
+    """The name of the session's compositor, mutter, sway or kwin_wayland,
+    or of the plain X server, Xvfb."""
+    pid = os.environ.get("COMPOSITOR_PID") or os.environ["XVFB_PID"]
+    with open("/proc/%s/comm" % pid) as f:
         return f.read().strip()
 
 
@@ -258,6 +281,8 @@ def session_input(screen):
         return SwayInput(os.environ["FLYTHROUGH_WAYLAND_INPUT"], screen)
     if name == "kwin_wayland":
         return KWinInput(os.environ["FLYTHROUGH_WAYLAND_INPUT"], screen)
+    if name == "Xvfb":
+        return XInput()
     return MutterInput()
 
 
@@ -292,6 +317,13 @@ def read_bmp(path):
     return width, abs(height), b"".join(rows)
 
 
+def _default_signals():
+    # What a user's shell gives a program it starts: SIGINT and SIGTERM at
+    # their default actions, whatever the test inherited.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
+
+
 class Program:
     """The real program (or its launcher) started in `directory`, with its
     standard output and error in files there."""
@@ -302,7 +334,8 @@ class Program:
         with open(os.path.join(directory, "stdout.txt"), "wb") as out, \
                 open(os.path.join(directory, "stderr.txt"), "wb") as err:
             self._process = subprocess.Popen(command, cwd=directory, env=environment,
-                                             stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+                                             stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                             preexec_fn=_default_signals)
 
     @property
     def pid(self):
@@ -317,6 +350,10 @@ class Program:
             return self._process.wait(limit)
         except subprocess.TimeoutExpired:
             return None
+
+    def send_signal(self, number):
+        if self.running():
+            self._process.send_signal(number)
 
     def kill(self):
         if self.running():
