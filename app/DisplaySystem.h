@@ -13,10 +13,12 @@
 // start-up that has waited on the display for longer than startUpBoundMs.
 
 // How long a start-up may wait on the display: for SDL video, the window and
-// the pointer grab, the loading of the textures not counted. A working
-// start takes well under a second on this program's slowest measured
-// machine, 2 cores under full load included; a hundred times that still
-// ends a start that will never finish in reasonable time.
+// the pointer grab, the loading of the textures not counted. The whole
+// start-up, textures included, took 0.1 to 0.2 s on Xvfb, sway and mutter;
+// with 2 cores, or 1, shared with 6 to 8 busy loops, 0.7 s at most on Xvfb
+// and 1.8 s at most in 150 starts through Xwayland under mutter. 30 s is
+// well beyond any of those, and still ends a start that cannot finish
+// before a user gives up on it.
 constexpr Uint32 startUpBoundMs = 30000;
 
 // Before SDL_Init, once. Picks SDL's video driver, unless the user has named
@@ -70,9 +72,14 @@ void settleDisplayEvents();
 // starts the bound of `boundMs` on the start-up. Until endStartUp, either
 // signal ends the program as the signal's default action does; so does a
 // second signal at any time. Once the bound has run out, the program leaves
-// with the line "flythrough: the display did not let the program start
-// within N s" and status 1.
+// with status 1 and the line "flythrough: the display did not let the
+// program start within N s, while <step>", the step being the one last
+// named by startUpStep ("starting" before any).
 void beginStartUp(Uint32 boundMs);
+
+// Names the start-up step that now waits on the display, for the bound's
+// line: `step` is a constant text such as "opening the window".
+void startUpStep(const char* step);
 
 // Stops and restarts the bound's clock, around start-up work that waits on
 // nothing but this machine (the loading of the textures). Resuming gives the

@@ -33,7 +33,7 @@ std::atomic<const char*> watchedSocketLine{nullptr};
 // start-up bound, or the end of the grace after a quit signal.
 std::atomic<long long> deadline{0};
 std::atomic<Uint32> boundMs{0};
-char boundLine[96] = "";
+std::atomic<const char*> currentStep{"starting"};
 
 std::atomic<bool> startUpEnded{false};
 std::atomic<int> quitSignal{0};
@@ -95,7 +95,11 @@ void onDeadline()
         writeLine("flythrough: still running 3 s after the signal\n");
         endAsSignalled(signalNumber);
     }
-    leaveWithLine(boundLine);
+    // On the watch thread, not in a signal handler: snprintf may be used.
+    static char line[160];
+    std::snprintf(line, sizeof line, "flythrough: the display did not let the program start within %u s, while %s\n",
+                  static_cast<unsigned>((boundMs + 999) / 1000), currentStep.load());
+    leaveWithLine(line);
 }
 
 void watchLoop()
@@ -176,15 +180,17 @@ void leaveWhenHungUp(int socket, const char* line)
 
 void beginStartUp(Uint32 bound)
 {
-    std::snprintf(boundLine, sizeof boundLine,
-                  "flythrough: the display did not let the program start within %u s\n",
-                  static_cast<unsigned>((bound + 999) / 1000));
     boundMs = bound;
     startWatchThread();
     resumeStartUpBound();
     // SDL_Init puts SDL's own handlers only where the action is the default.
     takeOver(SIGTERM);
     takeOver(SIGINT);
+}
+
+void startUpStep(const char* step)
+{
+    currentStep = step;
 }
 
 void pauseStartUpBound()

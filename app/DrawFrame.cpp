@@ -1,6 +1,7 @@
-#include "FrameLoop.h"
+#include "DrawFrame.h"
 
 #include "Scene.h"
+#include "StartUp.h"
 
 #include <GL/gl.h>
 

@@ -1,8 +1,8 @@
-#include "FrameLoop.h"
+#include "EventDispatch.h"
 
 #include "DisplaySystem.h"
-
 #include "Screenshot.h"
+#include "StartUp.h"
 
 #include <cstdlib>
 

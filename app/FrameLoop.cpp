@@ -1,6 +1,9 @@
 #include "FrameLoop.h"
 
 #include "DisplaySystem.h"
+#include "DrawFrame.h"
+#include "EventDispatch.h"
+#include "StartUp.h"
 
 Uint32 millisecondsSince(Uint32 stamp, Uint32 now)
 {

@@ -1,4 +1,5 @@
-#include "FrameLoop.h"
+#include "StartUp.h"
+
 #include "DisplaySystem.h"
 #include "GrabMotion.h"
 #include "SceneTextures.h"
@@ -43,10 +44,12 @@ int startUp()
 {
     beginStartUp(startUpBoundMs);
     chooseDisplaySystem();
+    startUpStep("starting SDL video");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return reportFailure("cannot start SDL video (is a Wayland or X display reachable?)");
     std::atexit(releaseAtExit);
     SDL_WM_SetCaption(windowCaption, nullptr);
+    startUpStep("opening the window");
     if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))
         return reportFailure("cannot open the 640x480 OpenGL window");
     watchForLostDisplay();
@@ -58,8 +61,11 @@ int startUp()
     loadSceneTextures();
     resumeStartUpBound();
 
+    startUpStep("centring the pointer");
     centrePointerBeforeGrab();
+    startUpStep("grabbing the pointer");
     theCamera = new FreeFlyCamera(cameraStart);
+    startUpStep("settling the grab's motion");
     discardMotionBeforeNow();
     endStartUp();
     return 0;

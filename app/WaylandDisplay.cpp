@@ -48,7 +48,22 @@ int connectTo(const std::string& path)
     return fd;
 }
 
-void prepare() {}
+// How the window gets its title bar: through libdecor from the start. It
+// asks for server-side decorations where the compositor offers them
+// (zxdg_decoration_manager_v1: sway, KWin), draws its own through a plugin
+// where the compositor declines or has none (mutter; KWin with no
+// decoration plugin of its own), and draws none where it has no plugin
+// either; the window comes up in every case. Left to itself, SDL 2 asks the
+// compositor for server-side decorations directly and, when a KWin with no
+// decoration plugin answers with client-side mode, unmaps the window to
+// show it again through libdecor: that window is configured and never
+// drawn, and SDL_SetVideoMode waits for it for ever. Where libdecor is not
+// installed, SDL goes its own way as before. A user's own setting of the
+// hint, or of SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR which comes before it, stands.
+void prepare()
+{
+    setenv("SDL_VIDEO_WAYLAND_PREFER_LIBDECOR", "1", 0);
+}
 
 void watch()
 {

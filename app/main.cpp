@@ -1,3 +1,4 @@
+#include "StartUp.h"
 #include "FrameLoop.h"
 
 // Takes no command line: every value is a constant.

@@ -7,6 +7,7 @@
 // Whether `child` has ended (and is reaped).
 bool hasExited(pid_t child);
 
-// Ends `child`: SIGTERM first, which SDL turns into SDL_QUIT so that the
-// program leaves through its own quit path, then SIGKILL after 5 s.
+// Ends `child`: SIGTERM first, which the running program turns into
+// SDL_QUIT so that it leaves through its own quit path, then SIGKILL after
+// 5 s.
 void endProgram(pid_t child);

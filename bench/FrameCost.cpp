@@ -1,12 +1,13 @@
 #include "FrameCost.h"
 
 #include "Clock.h"
+#include "DrawFrame.h"
 #include "EmptyFrame.h"
-#include "FrameLoop.h"
 #include "Median.h"
 #include "Poses.h"
 #include "Report.h"
 #include "Scene.h"
+#include "StartUp.h"
 
 #include <GL/gl.h>
 #include <SDL.h>

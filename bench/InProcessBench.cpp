@@ -5,9 +5,9 @@
 // Runs in the directory that holds the textures, under its own X server.
 
 #include "FrameCost.h"
-#include "FrameLoop.h"
 #include "MemoryGrowth.h"
 #include "Report.h"
+#include "StartUp.h"
 #include "SteadyState.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,7 @@
 #include "MemoryGrowth.h"
 
-#include "FrameLoop.h"
+#include "DrawFrame.h"
+#include "EventDispatch.h"
 #include "Poses.h"
 #include "Report.h"
 #include "Screenshot.h"

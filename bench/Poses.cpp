@@ -1,6 +1,6 @@
 #include "Poses.h"
 
-#include "FrameLoop.h"
+#include "StartUp.h"
 
 const std::array<Pose, 3> benchPoses{{
     {"start (0, 0, 2) looking +X", 0, 0, 2, 0, 0},

@@ -1,6 +1,7 @@
 #include "SteadyState.h"
 
 #include "Clock.h"
+#include "DrawFrame.h"
 #include "EmptyFrame.h"
 #include "FrameLoop.h"
 #include "Poses.h"

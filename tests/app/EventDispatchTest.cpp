@@ -1,10 +1,11 @@
 // The dispatch of one event, on the real camera (recording its calls) in a
 // real window under Xvfb.
 
-#include "FrameLoop.h"
+#include "EventDispatch.h"
 #include "PictureFile.h"
 #include "RecordingCamera.h"
 #include "ScratchDirectory.h"
+#include "StartUp.h"
 #include "TestWindow.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // The two ways out, Escape and the quit event, run in a child process that
 // starts up the way the program does; and the exit handler on its own.
 
-#include "FrameLoop.h"
+#include "EventDispatch.h"
 #include "RecordingCamera.h"
+#include "StartUp.h"
 
 #include <gtest/gtest.h>
 

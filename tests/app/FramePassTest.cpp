@@ -1,8 +1,10 @@
 // One pass of the frame loop and one frame, on the real camera (recording
 // its calls) in a real window under Xvfb.
 
+#include "DrawFrame.h"
 #include "FrameLoop.h"
 #include "RecordingCamera.h"
+#include "StartUp.h"
 #include "TestWindow.h"
 #include "XSession.h"
 

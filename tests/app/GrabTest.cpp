@@ -3,6 +3,7 @@
 // the view, and real motion afterwards turns it from the first event on.
 
 #include "FrameLoop.h"
+#include "StartUp.h"
 #include "XSession.h"
 
 #include <gtest/gtest.h>
