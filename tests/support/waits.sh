@@ -73,16 +73,19 @@ process_gone() {
 # Returns 1 when time runs out, and as soon as PID has ended with no first
 # line written, so that a compositor that cannot start costs no wait.
 read_session() {
-    local tries=$(($1 * 10)) pid=$2 first=$3
-    shift 3
-    until read -r -t 0.1 "${first:?}" <&3; do
+    local tries=$(($1 * 20)) pid=$2
+    shift 2
+    # Waits without reading: a read that times out halfway through a line
+    # would lose what it had read.
+    until read -r -t 0 <&3; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || return 1
         if process_gone "$pid"; then
             # What it wrote before it ended still counts.
-            read -r -t 0.1 "${first:?}" <&3 && break
+            read -r -t 0 <&3 && break
             return 1
         fi
+        sleep 0.05
     done
     local name
     for name; do
