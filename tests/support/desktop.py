@@ -124,10 +124,13 @@ class WaylandDevices:
     def __init__(self, program, screen):
         self._devices = subprocess.Popen([program, str(screen[0]), str(screen[1])],
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self._devices.stdout.readline() != "ok\n":
-            self.close()
-            raise RuntimeError("no input devices of the test's own on the compositor")
-        self.place(0, 0)
+        try:
+            if self._devices.stdout.readline() != "ok\n":
+                raise RuntimeError("no input devices of the test's own on the compositor")
+            self.place(0, 0)
+        except BaseException:
+            WaylandDevices.close(self)
+            raise
 
     def close(self):
         self._devices.kill()
