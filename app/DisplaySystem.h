@@ -32,8 +32,10 @@ constexpr Uint32 startUpBoundMs = 30000;
 //   driver) or run unseen (the layer's offscreen one) instead of failing in
 //   SDL_Init with their own error.
 // The same binary runs on either library (LD_LIBRARY_PATH picks one), so the
-// choice asks the loaded library, not the build's headers. Then it starts
-// watching that display system's connection, as watchForLostDisplay says.
+// choice asks the loaded library, not the build's headers. Then it sets
+// that system's own SDL settings, where the user has not (on Wayland, how
+// the window is decorated: WaylandDisplay.cpp), and starts watching its
+// connection, as watchForLostDisplay says.
 void chooseDisplaySystem();
 
 // Makes the program leave at once, with one line of its own on standard
@@ -97,3 +99,9 @@ void endStartUp();
 
 // True once a signal has asked the running program to quit.
 bool quitWasSignalled();
+
+// Once the program's own way out is done (the camera deleted, SDL shut
+// down): the grace after a quit signal is off, so that what the C runtime
+// still does on its way out, such as a sanitizer build's leak check, is not
+// cut short and taken for a program that hangs.
+void endQuitGrace();

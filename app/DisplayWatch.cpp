@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -75,6 +76,15 @@ void onSignal(int signalNumber)
     _exit(128 + signalNumber);
 }
 
+// poll's timeout for the deadline `due`: -1 (none) for 0.
+int msUntil(long long due)
+{
+    if (due == 0)
+        return -1;
+    const long long left = due - nowMs();
+    return left <= 0 ? 0 : left >= INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+
 void writeLine(const char* line)
 {
     const ssize_t written = write(STDERR_FILENO, line, std::strlen(line));
@@ -89,16 +99,23 @@ void onSignalSeen(int signalNumber)
     deadline = nowMs() + quitGraceMs;
 }
 
+unsigned wholeSeconds(long long ms)
+{
+    return static_cast<unsigned>((ms + 999) / 1000);
+}
+
+// On the watch thread, not in a signal handler: snprintf may be used.
 void onDeadline()
 {
+    static char line[160];
     if (const int signalNumber = quitSignal) {
-        writeLine("flythrough: still running 3 s after the signal\n");
+        std::snprintf(line, sizeof line, "flythrough: still running %u s after the signal\n",
+                      wholeSeconds(quitGraceMs));
+        writeLine(line);
         endAsSignalled(signalNumber);
     }
-    // On the watch thread, not in a signal handler: snprintf may be used.
-    static char line[160];
     std::snprintf(line, sizeof line, "flythrough: the display did not let the program start within %u s, while %s\n",
-                  static_cast<unsigned>((boundMs + 999) / 1000), currentStep.load());
+                  wholeSeconds(boundMs), currentStep.load());
     leaveWithLine(line);
 }
 
@@ -107,10 +124,7 @@ void watchLoop()
     for (;;) {
         pollfd watched[2] = {{wakePipe[0], POLLIN, 0}, {watchedSocket, 0, 0}};
         const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
-        const long long due = deadline;
-        const long long left = due == 0 ? -1 : due - nowMs();
-        const int timeoutMs = left < 0 ? (due == 0 ? -1 : 0) : static_cast<int>(left < INT_MAX ? left : INT_MAX);
-        if (poll(watched, count, timeoutMs) < 0) {
+        if (poll(watched, count, msUntil(deadline)) < 0) {
             if (errno == EINTR)
                 continue;
             return;  // cannot watch any more; the program goes on unwatched
@@ -123,7 +137,7 @@ void watchLoop()
             if (read(wakePipe[0], &what, 1) == 1 && what != 0)
                 onSignalSeen(what);
         } else if (watched[0].revents != 0) {
-            return;
+            return;  // the pipe itself failed: nothing can wake the watch any more
         }
         const long long dueNow = deadline;
         if (dueNow != 0 && nowMs() >= dueNow)
@@ -131,13 +145,29 @@ void watchLoop()
     }
 }
 
+// Returns once the thread runs, so that the watch is in place, and that a
+// program which ends at once does not end while the thread is still being
+// set up (LeakSanitizer takes the thread's half-made attributes for a leak).
 void startWatchThread()
 {
     static std::once_flag started;
     std::call_once(started, [] {
         if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
             return;
-        std::thread(watchLoop).detach();
+        // Static: the thread may still be in notify_one when this returns.
+        static std::mutex mutex;
+        static std::condition_variable changed;
+        static bool running = false;
+        std::thread([] {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                running = true;
+            }
+            changed.notify_one();
+            watchLoop();
+        }).detach();
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [] { return running; });
     });
 }
 
@@ -217,4 +247,9 @@ void endStartUp()
 bool quitWasSignalled()
 {
     return quitSignal != 0;
+}
+
+void endQuitGrace()
+{
+    deadline = 0;
 }

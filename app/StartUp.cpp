@@ -75,4 +75,5 @@ void releaseAtExit()
 {
     delete theCamera;
     SDL_Quit();
+    endQuitGrace();
 }

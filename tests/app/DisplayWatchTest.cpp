@@ -135,6 +135,26 @@ TEST_P(Signal, OnceUpEndsTheProgramThatDoesNotQuitWithinThreeSeconds)
         ::testing::KilledBySignal(signalNumber), "^flythrough: still running 3 s after the signal\n$");
 }
 
+// What is left once the program's own way out is done (a sanitizer build's
+// leak check, say) may take longer than the grace.
+TEST_P(Signal, OnceUpLeavesTheWayOutAfterTheProgramsOwnPartUncut)
+{
+    const int signalNumber = GetParam().signalNumber;
+    EXPECT_EXIT(
+        {
+            signal(signalNumber, SIG_DFL);
+            beginStartUp(60000);
+            endStartUp();
+            raise(signalNumber);
+            if (!quitAskedWithin(milliseconds(2000)))
+                std::_Exit(3);
+            endQuitGrace();
+            std::this_thread::sleep_for(milliseconds(4000));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
+
 TEST_P(Signal, ASecondOneOnceUpEndsTheProgramAtOnce)
 {
     const int signalNumber = GetParam().signalNumber;
