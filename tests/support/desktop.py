@@ -1,10 +1,12 @@
-"""The real program in a desktop session of the test's own (with-mutter or
-with-sway): input as a user's devices give it, through the compositor's own
-interfaces, and the program's own screenshots (key p) read back.
+"""The real program in a desktop session of the test's own (with-mutter,
+with-sway or with-kwin): input as a user's devices give it, through the
+compositor's own interfaces, and the program's own screenshots (key p) read
+back.
 
 For Python 3 with PyGObject (python3-gi, gir1.2-glib-2.0)."""
 
 import os
+import signal
 import struct
 import subprocess
 import time
@@ -113,47 +115,32 @@ class MutterInput:
         self.release("Alt_L")
 
 
-class SwayInput:
-    """A virtual pointer of its own on sway, kept for the whole session
-    (tests/support/wayland/VirtualPointer.c, at `pointer`), and keys through
-    wtype's virtual keyboards. Each wtype makes a keyboard of its own, and a
-    seat that gains its first keyboard only then tells the window, too late
-    for the key: one wtype that does nothing stays for the whole session, so
-    the seat always has a keyboard. The pointer then stands at the top-left
-    corner of the screen."""
+class WaylandDevices:
+    """Input devices of the test's own on a Wayland compositor, kept for the
+    whole session (tests/support/wayland/WaylandInput.c, at `program`),
+    which it drives one command a line. The pointer then stands at the
+    top-left corner of the screen."""
 
-    def __init__(self, pointer, screen):
-        # With a key of its own, so that it gives the seat a keymap: a window
-        # told of a keyboard's modifiers before any keymap (wtype's without
-        # keys has none) crashes inside SDL 2.26's Wayland driver.
-        self._keyboard = subprocess.Popen(["wtype", "-P", "Shift_L", "-p", "Shift_L", "-s", "86400000"],
-                                          stdout=subprocess.DEVNULL)
-        self._pointer = subprocess.Popen([pointer, str(screen[0]), str(screen[1])],
+    def __init__(self, program, screen):
+        self._devices = subprocess.Popen([program, str(screen[0]), str(screen[1])],
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        if self._pointer.stdout.readline() != "ok\n":
-            raise RuntimeError("no virtual pointer on sway")
-        self.place(0, 0)
-        # The keyboard is the seat's once the compositor has handled it.
-        time.sleep(0.2)
-
-    def window_shown(self, caption):
-        """Whether sway shows a window of that caption. Until then no key is
-        sent: a keyboard that comes and goes while the program binds its own
-        leaves the program with no keymap, and SDL 2.26's Wayland driver
-        crashes at the modifiers that follow."""
-        tree = subprocess.run(["swaymsg", "-t", "get_tree"], stdout=subprocess.PIPE, text=True)
-        return '"name": "%s"' % caption in tree.stdout
+        try:
+            if self._devices.stdout.readline() != "ok\n":
+                raise RuntimeError("no input devices of the test's own on the compositor")
+            self.place(0, 0)
+        except BaseException:
+            WaylandDevices.close(self)
+            raise
 
     def close(self):
-        """Ends the keyboard, which does not end with the compositor."""
-        self._keyboard.kill()
-        self._pointer.kill()
+        self._devices.kill()
+        self._devices.wait()
 
     def _send(self, command):
-        self._pointer.stdin.write(command + "\n")
-        self._pointer.stdin.flush()
-        if self._pointer.stdout.readline() != "ok\n":
-            raise RuntimeError("the virtual pointer failed at: " + command)
+        self._devices.stdin.write(command + "\n")
+        self._devices.stdin.flush()
+        if self._devices.stdout.readline() != "ok\n":
+            raise RuntimeError("the input devices failed at: " + command)
 
     def move(self, dx, dy):
         self._send("move %r %r" % (float(dx), float(dy)))
@@ -166,6 +153,48 @@ class SwayInput:
     def place(self, x, y):
         self._send("place %d %d" % (x, y))
 
+    def wheel(self, notches):
+        self._send("wheel %d" % notches)
+
+
+class SwayInput(WaylandDevices):
+    """On sway: wlroots' virtual pointer, and keys through wtype's virtual
+    keyboards. Each wtype makes a keyboard of its own, and a seat that gains
+    its first keyboard only then tells the window, too late for the key:
+    one wtype that does nothing stays for the whole session, so the seat
+    always has a keyboard."""
+
+    def __init__(self, program, screen):
+        # With a key of its own, so that it gives the seat a keymap: a window
+        # told of a keyboard's modifiers before any keymap (wtype's without
+        # keys has none) crashes inside SDL 2.26's Wayland driver.
+        self._keyboard = subprocess.Popen(["wtype", "-P", "Shift_L", "-p", "Shift_L", "-s", "86400000"],
+                                          stdout=subprocess.DEVNULL)
+        try:
+            super().__init__(program, screen)
+        except BaseException:
+            self._end_keyboard()
+            raise
+        # The keyboard is the seat's once the compositor has handled it.
+        time.sleep(0.2)
+
+    def _end_keyboard(self):
+        self._keyboard.kill()
+        self._keyboard.wait()
+
+    def window_shown(self, caption):
+        """Whether sway shows a window of that caption. Until then no key is
+        sent: a keyboard that comes and goes while the program binds its own
+        leaves the program with no keymap, and SDL 2.26's Wayland driver
+        crashes at the modifiers that follow."""
+        tree = subprocess.run(["swaymsg", "-t", "get_tree"], stdout=subprocess.PIPE, text=True)
+        return '"name": "%s"' % caption in tree.stdout
+
+    def close(self):
+        """Ends the keyboard too, which does not end with the compositor."""
+        self._end_keyboard()
+        super().close()
+
     # Each wtype's keyboard is new to the seat: it waits a moment before its
     # key, for the compositor to hand the window that keyboard's keymap.
     def tap(self, name):
@@ -176,17 +205,87 @@ class SwayInput:
         subprocess.run(["wtype", "-s", "50", "-P", name, "-s", str(int(seconds * 1000)), "-p", name],
                        check=True)
 
-    def wheel(self, notches):
-        self._send("wheel %d" % notches)
-
     def close_focused_window(self):
         subprocess.run(["swaymsg", "-q", "kill"], check=True)
 
 
+# The Linux input event codes of the keys the tests press, which KWin's
+# fake keyboard takes.
+KEY_CODES = {
+    "Escape": 1,
+    "p": 25,
+    "Shift_L": 42,
+    "z": 44,
+    "Alt_L": 56,
+    "F4": 62,
+}
+
+
+class KWinInput(WaylandDevices):
+    """On KWin: a pointer and a keyboard through KWin's fake input, which
+    KWin adds to its own seat."""
+
+    def window_shown(self, caption):
+        return True
+
+    def press(self, name):
+        self._send("key %d 1" % KEY_CODES[name])
+
+    def release(self, name):
+        self._send("key %d 0" % KEY_CODES[name])
+
+    def tap(self, name):
+        self.hold(name, 0.05)
+
+    def hold(self, name, seconds):
+        self.press(name)
+        time.sleep(seconds)
+        self.release(name)
+
+    def close_focused_window(self):
+        """KWin's own key for closing the focused window, Alt+F4."""
+        self.press("Alt_L")
+        self.tap("F4")
+        self.release("Alt_L")
+
+
+class XInput:
+    """On a plain X server (with-xvfb, no compositor): xdotool's XTEST keys
+    and pointer."""
+
+    def window_shown(self, caption):
+        return True
+
+    def tap(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def move(self, dx, dy):
+        subprocess.run(["xdotool", "mousemove_relative", "--", str(int(dx)), str(int(dy))], check=True)
+
+    def place(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+
+    def close(self):
+        pass
+
+
+def compositor():
+    """The name of the session's compositor, mutter, sway or kwin_wayland,
+    or of the plain X server, Xvfb."""
+    pid = os.environ.get("COMPOSITOR_PID") or os.environ["XVFB_PID"]
+    with open("/proc/%s/comm" % pid) as f:
+        return f.read().strip()
+
+
 def session_input(screen):
     """The input of the session the test runs in."""
-    if os.environ.get("SWAYSOCK"):
-        return SwayInput(os.environ["FLYTHROUGH_VIRTUAL_POINTER"], screen)
+    name = compositor()
+    if name == "sway":
+        return SwayInput(os.environ["FLYTHROUGH_WAYLAND_INPUT"], screen)
+    if name == "kwin_wayland":
+        return KWinInput(os.environ["FLYTHROUGH_WAYLAND_INPUT"], screen)
+    if name == "Xvfb":
+        return XInput()
     return MutterInput()
 
 
@@ -221,6 +320,13 @@ def read_bmp(path):
     return width, abs(height), b"".join(rows)
 
 
+def _default_signals():
+    # What a user's shell gives a program it starts: SIGINT and SIGTERM at
+    # their default actions, whatever the test inherited.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
+
+
 class Program:
     """The real program (or its launcher) started in `directory`, with its
     standard output and error in files there."""
@@ -231,7 +337,8 @@ class Program:
         with open(os.path.join(directory, "stdout.txt"), "wb") as out, \
                 open(os.path.join(directory, "stderr.txt"), "wb") as err:
             self._process = subprocess.Popen(command, cwd=directory, env=environment,
-                                             stdin=subprocess.DEVNULL, stdout=out, stderr=err)
+                                             stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                             preexec_fn=_default_signals)
 
     @property
     def pid(self):
@@ -246,6 +353,10 @@ class Program:
             return self._process.wait(limit)
         except subprocess.TimeoutExpired:
             return None
+
+    def send_signal(self, number):
+        if self.running():
+            self._process.send_signal(number)
 
     def kill(self):
         if self.running():

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The waits of the shell tests, in one place. Sourced:
 #
 #   . tests/support/waits.sh
@@ -54,6 +55,58 @@ report_program() {
     else
         printf '%s; the program still ran\n' "$2" >&2
     fi
+}
+
+# process_gone PID: the process has ended, whether reaped or not (a
+# zombie still answers kill -0).
+process_gone() {
+    local stat
+    process_ended "$1" && return 0
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# read_session SECONDS PID NAME...: reads the lines that a session starting
+# in the background, led by PID, writes to its fifo on file descriptor 3,
+# one into each NAME: the first within SECONDS, each further one within 5 s.
+# Returns 1 when time runs out, and as soon as PID has ended with no first
+# line written, so that a compositor that cannot start costs no wait.
+read_session() {
+    local tries=$(($1 * 20)) pid=$2
+    shift 2
+    # Waits without reading: a read that times out halfway through a line
+    # would lose what it had read.
+    until read -r -t 0 <&3; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        if process_gone "$pid"; then
+            # What it wrote before it ended still counts.
+            read -r -t 0 <&3 && break
+            return 1
+        fi
+        sleep 0.05
+    done
+    local name
+    for name; do
+        read -r -t 5 "${name:?}" <&3 || return 1
+    done
+}
+
+# run_in_session WHO PID LOG COMMAND [ARG...]: runs COMMAND in a session
+# whose compositor is PID, writing into LOG. When COMMAND fails and the
+# compositor has gone, says so on standard error as WHO, with the end of
+# the compositor's log: the reason, where a test only saw its session fail.
+# Returns COMMAND's status.
+run_in_session() {
+    local who=$1 pid=$2 log=$3 status=0
+    shift 3
+    "$@" || status=$?
+    if [ "$status" -ne 0 ] && process_gone "$pid"; then
+        echo "$who: the compositor ended during the session; the end of what it wrote:" >&2
+        tail -n 20 "$log" >&2
+    fi
+    return "$status"
 }
 
 # end_session PID: ends a session that the caller started with setsid, PID
