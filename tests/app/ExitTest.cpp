@@ -3,6 +3,7 @@
 
 #include "FrameLoop.h"
 #include "RecordingCamera.h"
+#include "VideoDriverChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +38,14 @@ struct ReleaseWitness {
 
 struct WitnessedCamera : ReleaseWitness, RecordingCamera {};
 
-// Start-up as the program orders it, without the textures.
+// Start-up as the program orders it, without the textures. The program's
+// choice of video driver comes first: without it SDL 3 tries Wayland before
+// X11, and the Wayland client library, finding no XDG_RUNTIME_DIR, says so
+// on standard error, which these cases read.
 void startLikeTheProgram()
 {
     std::atexit(reportSdlAtTheEnd);
+    chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         std::_Exit(3);
     std::atexit(releaseAtExit);
