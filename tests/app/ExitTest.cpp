@@ -1,6 +1,7 @@
 // The two ways out, Escape and the quit event, run in a child process that
 // starts up the way the program does; and the exit handler on its own.
 
+#include "DisplaySystem.h"
 #include "EventDispatch.h"
 #include "RecordingCamera.h"
 #include "StartUp.h"
@@ -38,10 +39,14 @@ struct ReleaseWitness {
 
 struct WitnessedCamera : ReleaseWitness, RecordingCamera {};
 
-// Start-up as the program orders it, without the textures.
+// Start-up as the program orders it, without the textures. The program's
+// choice of video driver comes first: without it SDL 3 tries Wayland before
+// X11, and the Wayland client library, finding no XDG_RUNTIME_DIR, says so
+// on standard error, which these cases read.
 void startLikeTheProgram()
 {
     std::atexit(reportSdlAtTheEnd);
+    chooseDisplaySystem();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         std::_Exit(3);
     std::atexit(releaseAtExit);

@@ -1,9 +1,12 @@
+# shellcheck shell=bash
 # Checks of the installed fly-through as a user meets it, for the package's
 # tests to source: counted checks, and what a screenshot or the per-user
-# folder should show. Needs drive-flythrough's tools (xdotool) and
-# ImageMagick's convert.
+# folder should show, with the tests' waits (tests/support/waits.sh). Needs
+# drive-flythrough's tools (xdotool) and ImageMagick's convert.
 
 package_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/support/waits.sh
+. "$package_tests/../support/waits.sh"
 drive=$package_tests/drive-flythrough
 pack=/usr/share/flythrough/textures
 passed=0 failed=0
@@ -52,16 +55,18 @@ same_file() {
 
 # only_line FILE PATTERN: FILE holds exactly one line, which matches PATTERN.
 only_line() {
-    [ "$(wc -l <"$1")" -eq 1 ] && grep -q -- "$2" "$1" || { echo "  $1:"; cat "$1"; return 1; }
+    if ! { [ "$(wc -l <"$1")" -eq 1 ] && grep -q -- "$2" "$1"; }; then
+        echo "  $1:"
+        cat "$1"
+        return 1
+    fi
 }
-
 
 # first_run FOLDER LOGS: the launcher started from the home folder, where it
 # makes or fills the per-user FOLDER, shows the textured scene, writes the
 # screenshot there and ends by Escape with 0.
 first_run() {
-    local folder=$1 logs=$2 names
-    names=$(ls "$pack")
+    local folder=$1 logs=$2
     (cd "$HOME" && "$drive" "$folder" "$logs")
     expect "Escape ends it with status 0" [ $? -eq 0 ]
     expect "it says where screenshots go" grep -qx "flythrough: screenshots (key p) go to $folder/test.bmp" "$logs.out"
