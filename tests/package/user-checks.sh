@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks of the installed fly-through as a user meets it, for the package's
 # tests to source: counted checks, and what a screenshot or the per-user
 # folder should show. Needs drive-flythrough's tools (xdotool) and
@@ -60,8 +61,7 @@ only_line() {
 # makes or fills the per-user FOLDER, shows the textured scene, writes the
 # screenshot there and ends by Escape with 0.
 first_run() {
-    local folder=$1 logs=$2 names
-    names=$(ls "$pack")
+    local folder=$1 logs=$2
     (cd "$HOME" && "$drive" "$folder" "$logs")
     expect "Escape ends it with status 0" [ $? -eq 0 ]
     expect "it says where screenshots go" grep -qx "flythrough: screenshots (key p) go to $folder/test.bmp" "$logs.out"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The waits of the shell tests, in one place. Sourced:
 #
 #   . tests/support/waits.sh
