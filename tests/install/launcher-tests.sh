@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the launcher's tests share, sourced by each after `set -u`:
 #
 #   . launcher-tests.sh PREFIX    (PREFIX holds a `cmake --install` of the build)
@@ -8,12 +9,16 @@
 # as a user would drive it, under the test's own display.
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 . "$here/../support/waits.sh"
-launcher=$1/bin/flythrough
-[ -x "$launcher" ] || { printf 'FAIL: no launcher at %s\n' "$launcher" >&2; exit 1; }
-work=$(mktemp -d "$PWD/launcher-test.XXXXXX")
+[ -x "$1/bin/flythrough" ] || { printf 'FAIL: no launcher at %s\n' "$1/bin/flythrough" >&2; exit 1; }
+# In the temporary folder, within reach of the user, who makes nothing
+# here but their home; the checkout and its build may lie where that user
+# cannot pass (root's home, a folder of mode 700), so the install is run
+# from a copy in there.
+work=$(mktemp -d -t flythrough-launcher-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-# Within reach of the user, who makes nothing here but their home.
 chmod 755 "$work"
+cp -a "$1" "$work/prefix"
+launcher=$work/prefix/bin/flythrough
 
 # The cases are about what an ordinary user's permissions allow, so root
 # runs the launcher as nobody (65534); anyone else stays themselves.
@@ -41,6 +46,10 @@ launch_through=()
 launch() {
     local dir=$1
     shift
+    # bash 5.3 starts a background job with SIGINT and SIGQUIT ignored,
+    # which the exec would hand on to the launcher: a terminal's Ctrl-C
+    # reaches a program started there.
+    trap - INT QUIT
     cd "$dir" || exit 1
     exec "${launch_through[@]}" "${as_user[@]}" \
         env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" "$@" "$launcher"
@@ -96,6 +105,7 @@ screenshot() {
 }
 
 # escape: presses Escape and sets status to the program's exit status.
+# shellcheck disable=SC2034 # status is the caller's
 escape() {
     xdotool key Escape
     wait_for_exit 10 "$pid" || give_up "still running 10 s after Escape"
