@@ -90,6 +90,18 @@ void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 
 class Signal : public DisplayWatch, public ::testing::WithParamInterface<SignalCase> {};
 
+// In the child: a program that is up, asked to quit by `signalNumber`, and
+// has seen the request; ends the child with 3 if the request never came.
+void upAndAskedToQuitBy(int signalNumber)
+{
+    signal(signalNumber, SIG_DFL);
+    beginStartUp(60000);
+    endStartUp();
+    raise(signalNumber);
+    if (!quitAskedWithin(milliseconds(2000)))
+        std::_Exit(3);
+}
+
 TEST_P(Signal, DuringStartUpEndsTheProgramAsTheSignalWould)
 {
     const int signalNumber = GetParam().signalNumber;
@@ -142,12 +154,7 @@ TEST_P(Signal, OnceUpLeavesTheWayOutAfterTheProgramsOwnPartUncut)
     const int signalNumber = GetParam().signalNumber;
     EXPECT_EXIT(
         {
-            signal(signalNumber, SIG_DFL);
-            beginStartUp(60000);
-            endStartUp();
-            raise(signalNumber);
-            if (!quitAskedWithin(milliseconds(2000)))
-                std::_Exit(3);
+            upAndAskedToQuitBy(signalNumber);
             endQuitGrace();
             std::this_thread::sleep_for(milliseconds(4000));
             std::_Exit(0);
@@ -160,12 +167,7 @@ TEST_P(Signal, ASecondOneOnceUpEndsTheProgramAtOnce)
     const int signalNumber = GetParam().signalNumber;
     EXPECT_EXIT(
         {
-            signal(signalNumber, SIG_DFL);
-            beginStartUp(60000);
-            endStartUp();
-            raise(signalNumber);
-            if (!quitAskedWithin(milliseconds(2000)))
-                std::_Exit(3);
+            upAndAskedToQuitBy(signalNumber);
             raise(signalNumber);
             std::this_thread::sleep_for(milliseconds(2000));
             std::_Exit(5);
