@@ -76,7 +76,9 @@ void settleDisplayEvents();
 // second signal at any time. Once the bound has run out, the program leaves
 // with status 1 and the line "flythrough: the display did not let the
 // program start within N s, while <step>", the step being the one last
-// named by startUpStep ("starting" before any).
+// named by startUpStep ("starting" before any). Both signals reach the
+// watch thread alone from then on: the calling thread, and every thread
+// started after, keeps them blocked.
 void beginStartUp(Uint32 boundMs);
 
 // Names the start-up step that now waits on the display, for the bound's

@@ -216,6 +216,16 @@ void beginStartUp(Uint32 bound)
     // SDL_Init puts SDL's own handlers only where the action is the default.
     takeOver(SIGTERM);
     takeOver(SIGINT);
+    // The signals reach the watch thread alone: this thread and those that
+    // SDL and the GL driver start later take their mask from it. A handler
+    // run on another thread would cut short the system call it waits in,
+    // and SDL 3 takes a wait on the display that ends so for a display
+    // that closed the connection, and says so.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
 void startUpStep(const char* step)

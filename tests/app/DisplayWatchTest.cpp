@@ -97,7 +97,7 @@ void upAndAskedToQuitBy(int signalNumber)
     signal(signalNumber, SIG_DFL);
     beginStartUp(60000);
     endStartUp();
-    raise(signalNumber);
+    kill(getpid(), signalNumber);
     if (!quitAskedWithin(milliseconds(2000)))
         std::_Exit(3);
 }
@@ -109,7 +109,7 @@ TEST_P(Signal, DuringStartUpEndsTheProgramAsTheSignalWould)
         {
             signal(signalNumber, SIG_DFL);
             beginStartUp(60000);
-            raise(signalNumber);
+            kill(getpid(), signalNumber);
             std::this_thread::sleep_for(milliseconds(5000));
             std::_Exit(5);
         },
@@ -126,7 +126,7 @@ TEST_P(Signal, OnceUpBecomesAQuitRequest)
             endStartUp();
             if (quitWasSignalled())
                 std::_Exit(4);
-            raise(signalNumber);
+            kill(getpid(), signalNumber);
             std::_Exit(quitAskedWithin(milliseconds(2000)) ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "^$");
@@ -140,7 +140,7 @@ TEST_P(Signal, OnceUpEndsTheProgramThatDoesNotQuitWithinThreeSeconds)
             signal(signalNumber, SIG_DFL);
             beginStartUp(60000);
             endStartUp();
-            raise(signalNumber);
+            kill(getpid(), signalNumber);
             std::this_thread::sleep_for(milliseconds(8000));
             std::_Exit(5);
         },
@@ -168,7 +168,7 @@ TEST_P(Signal, ASecondOneOnceUpEndsTheProgramAtOnce)
     EXPECT_EXIT(
         {
             upAndAskedToQuitBy(signalNumber);
-            raise(signalNumber);
+            kill(getpid(), signalNumber);
             std::this_thread::sleep_for(milliseconds(2000));
             std::_Exit(5);
         },
@@ -182,9 +182,9 @@ TEST_P(Signal, ThatIsIgnoredStaysIgnored)
         {
             signal(signalNumber, SIG_IGN);
             beginStartUp(60000);
-            raise(signalNumber);
+            kill(getpid(), signalNumber);
             endStartUp();
-            raise(signalNumber);
+            kill(getpid(), signalNumber);
             std::this_thread::sleep_for(milliseconds(300));
             std::_Exit(quitWasSignalled() ? 3 : 5);
         },
