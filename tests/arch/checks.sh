@@ -57,14 +57,37 @@ same_textures() {
     [ "$count" -gt 0 ] && [ "$differ" -eq 0 ]
 }
 
+# pixels_off A B: how many pixels of the pictures A and B differ by more
+# than 3 %, as a number. The pixels are counted on ImageMagick's mask of
+# them (white where they differ), not read from its metric's text: what
+# "-metric AE" prints is not the same between releases (Debian 12 and 13's
+# 6.9 print the count alone, sid's 7.1.2 a sum of the differences with its
+# normalised value in brackets). compare's status is 1 for pictures that
+# differ, 2 for an error, which fails here.
+pixels_off() {
+    local mask status=0
+    mask=$(mktemp --suffix=.png) || return
+    compare -fuzz 3% -highlight-color white -lowlight-color black -compose src \
+        "$1" "$2" "$mask" 2>/dev/null || status=$?
+    if [ "$status" -gt 1 ] || [ ! -s "$mask" ]; then
+        echo "compare cannot compare $1 with $2" >&2
+        rm -f "$mask"
+        return 1
+    fi
+    status=0
+    convert "$mask" -format '%[fx:round(mean*w*h)]\n' info: || status=$?
+    rm -f "$mask"
+    return "$status"
+}
+
 # same_pictures REFERENCE OUT: the start views within llvmpipe's rounding
 # (3 %) of the reference's: no pixel off by more.
 same_pictures() {
     local picture off status=0
     for picture in "$1"/start-view*.bmp; do
-        off=$(compare -metric AE -fuzz 3% "$picture" "$2/${picture##*/}" null: 2>&1) || true
+        off=$(pixels_off "$picture" "$2/${picture##*/}") || { status=1; continue; }
         echo "${picture##*/}: $off pixels off by more than 3 %"
-        [ "$off" = 0 ] || status=1
+        [ "$off" -eq 0 ] || status=1
     done
     return "$status"
 }
