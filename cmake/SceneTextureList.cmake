@@ -3,7 +3,9 @@
 #
 # Sets FLYTHROUGH_TEXTURE_NAMES (the files, in load order) and
 # FLYTHROUGH_TEXTURE_MAN_LIST (roff for the manual page: each file, tagged,
-# with what it covers).
+# with what it covers), and defines scene_texture_list: the list and its
+# header alone, for the texture-pack tool and the tests, which need the
+# files but neither OpenGL nor the slots.
 
 set(texture_list ${PROJECT_SOURCE_DIR}/scene/SceneTextureList.def)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texture_list})
@@ -20,3 +22,6 @@ foreach(entry IN LISTS entries)
   string(APPEND FLYTHROUGH_TEXTURE_MAN_LIST ".TP\n.I ${CMAKE_MATCH_2}\n${CMAKE_MATCH_4}\n")
 endforeach()
 string(STRIP "${FLYTHROUGH_TEXTURE_MAN_LIST}" FLYTHROUGH_TEXTURE_MAN_LIST)
+
+add_library(scene_texture_list INTERFACE)
+target_include_directories(scene_texture_list INTERFACE ${PROJECT_SOURCE_DIR}/scene)
