@@ -56,6 +56,21 @@ TEST(MakeTexturePack, TwoRunsWriteTheSameBytes)
     }
 }
 
+// The build's pack is drawn by the build machine's own tool, which in a
+// cross build is another architecture's than this one: the same bytes here
+// show this architecture's arithmetic drawing the pack the package ships.
+TEST(MakeTexturePack, DrawsThePackTheBuildWrote)
+{
+    ScratchDirectory scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    ASSERT_EQ(runGenerator("textures"), 0);
+    for (const PackFile& file : packFiles()) {
+        const std::string drawn = readFile(std::string("textures/") + file.name);
+        EXPECT_FALSE(drawn.empty()) << file.name;
+        EXPECT_TRUE(drawn == readFile(packPath(file.name))) << file.name << " differs from the build's";
+    }
+}
+
 TEST(MakeTexturePack, FailsWhenItCannotWrite)
 {
     ScratchDirectory scratch;
