@@ -3,10 +3,10 @@
 # targets. In a cross build the build's targets are for another machine,
 # which cannot run them here (Debian's cross builders have no emulation):
 # then this project is built a second time, drawing tools alone
-# (FLYTHROUGH_TOOLS_ONLY), with the build machine's compilers and none of
-# the cross build's flags, which are for the other machine. The tools'
-# own flags (the top CMakeLists.txt, tools/texture-pack) are the same in
-# both, so both draw the same bytes.
+# (FLYTHROUGH_TOOLS_ONLY), with the build machine's compilers and flags
+# (FLYTHROUGH_BUILD_MACHINE_*), never the cross build's, which are for the
+# other machine. The tools' own flags (the top CMakeLists.txt,
+# tools/texture-pack) are the same in both, so both draw the same bytes.
 #
 #   flythrough_build_machine_tool(VARIABLE TARGET)
 #
@@ -17,6 +17,12 @@ set(FLYTHROUGH_BUILD_MACHINE_C_COMPILER cc CACHE STRING
     "The build machine's C compiler, for the tools a cross build runs")
 set(FLYTHROUGH_BUILD_MACHINE_CXX_COMPILER c++ CACHE STRING
     "The build machine's C++ compiler, for the tools a cross build runs")
+set(FLYTHROUGH_BUILD_MACHINE_C_FLAGS "" CACHE STRING
+    "The build machine's C flags, for the tools a cross build runs")
+set(FLYTHROUGH_BUILD_MACHINE_CXX_FLAGS "" CACHE STRING
+    "The build machine's C++ flags, for the tools a cross build runs")
+set(FLYTHROUGH_BUILD_MACHINE_LINKER_FLAGS "" CACHE STRING
+    "The build machine's linker flags, for the tools a cross build runs")
 if(CMAKE_CROSSCOMPILING)
   set(build_machine_dir ${CMAKE_BINARY_DIR}/build-machine-tools)
   set(build_machine_tools make-texture-pack make-icons)
@@ -35,10 +41,10 @@ if(CMAKE_CROSSCOMPILING)
       -DCMAKE_C_COMPILER=${FLYTHROUGH_BUILD_MACHINE_C_COMPILER}
       -DCMAKE_CXX_COMPILER=${FLYTHROUGH_BUILD_MACHINE_CXX_COMPILER}
       # The cross build's CFLAGS, CXXFLAGS and LDFLAGS in the environment
-      # are for the other machine: none of them here.
-      -DCMAKE_C_FLAGS=
-      -DCMAKE_CXX_FLAGS=
-      -DCMAKE_EXE_LINKER_FLAGS=
+      # are for the other machine: never those here.
+      -DCMAKE_C_FLAGS=${FLYTHROUGH_BUILD_MACHINE_C_FLAGS}
+      -DCMAKE_CXX_FLAGS=${FLYTHROUGH_BUILD_MACHINE_CXX_FLAGS}
+      -DCMAKE_EXE_LINKER_FLAGS=${FLYTHROUGH_BUILD_MACHINE_LINKER_FLAGS}
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${build_machine_tools}
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${build_machine_tool_files}
