@@ -1,93 +1,15 @@
 #include "DrawingHelpers.h"
+#include "GroundsBatches.h"
 #include "Models.h"
 #include "Scene.h"
 #include "SceneTextures.h"
-
-namespace {
-
-// Each batch is in the frame its step's translations leave; the comments
-// give its place in scene coordinates.
-
-// x -10.5 to 20, y -20 to 20, under the house as well.
-const TexturedVertex mainLawn[] = {
-    {0, 0, -10.5, -20, -0.015}, {10, 0, 20, -20, -0.015},
-    {10, 10, 20, 20, -0.015},   {0, 10, -10.5, 20, -0.015},
-};
-
-// x -16.5 to -10.5, y -20 to -5.
-const TexturedVertex southWestLawn[] = {
-    {0, 0, 0, 0, -0.015}, {3, 0, -6, 0, -0.015}, {3, 3, -6, -15, -0.015}, {0, 3, 0, -15, -0.015},
-};
-
-// x -11.5 to -10.5, y -5 to 5.
-const TexturedVertex eastPath[] = {
-    {0, 0, -0.5, -5, 0}, {1, 0, 0.5, -5, 0}, {1, 10, 0.5, 5, 0}, {0, 10, -0.5, 5, 0},
-};
-
-// x -16.5 to -15.5, y -4 to 4.
-const TexturedVertex westPath[] = {
-    {0, 0, -0.5, -4, 0}, {1, 0, 0.5, -4, 0}, {1, 8, 0.5, 4, 0}, {0, 8, -0.5, 4, 0},
-};
-
-// The north and the south path, x -16.5 to -11.5 and one unit deep.
-const TexturedVertex crossPath[] = {
-    {5, 1, 0, 0, 0}, {5, 0, 0, -1, 0}, {0, 0, 5, -1, 0}, {0, 1, 5, 0, 0},
-};
-
-// The west and the east wall of the pool, 8 long and 5 deep.
-const TexturedVertex poolSideWall[] = {
-    {0, 0, 0, 0, 0}, {0, 5, 0, 0, -5}, {8, 5, 0, 8, -5}, {8, 0, 0, 8, 0},
-};
-
-const TexturedVertex poolSouthWall[] = {
-    {0, 0, 0, 0, 0}, {0, 5, 0, 0, -5}, {4, 5, 4, 0, -5}, {4, 0, 4, 0, 0},
-};
-
-const TexturedVertex poolNorthWall[] = {
-    {0, 0, 0, 0, 0}, {0, 5, 0, 0, -5}, {4, 5, -4, 0, -5}, {4, 0, -4, 0, 0},
-};
-
-// z -5.015, x -15.5 to -11.5, y -4 to 4.
-const TexturedVertex poolBottom[] = {
-    {0, 0, 0, 0, -5}, {4, 0, -4, 0, -5}, {4, 8, -4, -8, -5}, {0, 8, 0, -8, -5},
-};
-
-// x -16.5 to -10.5, y 5 to 11.
-const TexturedVertex northOfPoolLawn[] = {
-    {0, 0, 0, 0, 0}, {3, 0, -6, 0, 0}, {3, 3, -6, 6, 0}, {0, 3, 0, 6, 0},
-};
-
-// x -16.5 to -14.5, y 11 to 20.
-const TexturedVertex westOfWellLawn[] = {
-    {0, 0, 0, 0, 0}, {5, 0, 0, 9, 0}, {5, 1, 2, 9, 0}, {0, 1, 2, 0, 0},
-};
-
-// x -14.5 to -10.5, y 15 to 20.
-const TexturedVertex northOfWellLawn[] = {
-    {0, 0, 0, 0, 0}, {2, 0, 0, -5, 0}, {2, 3, 4, -5, 0}, {0, 3, 4, 0, 0},
-};
-
-// x -19.5 to -16.5, y -20 to 20.
-const TexturedVertex westEdgeLawn[] = {
-    {0, 0, 0, 0, 0}, {30, 0, 0, -40, 0}, {30, 1, -3, -40, 0}, {0, 1, -3, 0, 0},
-};
-
-// x -5.5 to 2.5, y -11 to -9, z 1.5.
-const TexturedVertex tableTop[] = {
-    {0, 0, 4, -1, 1.5}, {2, 0, 4, 1, 1.5}, {2, 1, -4, 1, 1.5}, {0, 1, -4, -1, 1.5},
-};
-
-// z -0.3, over the pool.
-const TexturedVertex poolWater[] = {
-    {0, 0, 0, 0, -0.3}, {3, 0, -4, 0, -0.3}, {3, 2, -4, -8, -0.3}, {0, 2, 0, -8, -0.3},
-};
-
-}  // namespace
 
 // A coordinate comment after a translation is where the origin then lies in
 // the scene: every step moves it relative to the one before.
 void drawGrounds()
 {
+    using namespace grounds;
+
     Quadric quadric;
     quadric.drawStyle(GLU_FILL);
     quadric.texture(GL_TRUE);

@@ -1,51 +1,38 @@
-// The full-screen switch on an 8-bit X screen (XVFB_SCREEN set by the test
-// entry): SDL 2 lists the screen's size for full-screen OpenGL but finds no
-// OpenGL visual when asked for the mode. SDL 3, which the SDL 1.2 and SDL 2
-// compatibility layers run on from Debian 14 on, has no palettized modes at
-// all and refuses such a screen in SDL_Init already, so that no switch can
-// be asked there: the program then ends at start-up with its one line.
+// The full-screen switch refused by SDL on a 24-bit X screen, on every SDL
+// the program runs on: OpenGL is asked for a buffer that no visual of the
+// screen has, so SDL lists the screen's sizes and then finds no visual for
+// the full-screen mode. No window is open before: SDL would keep its
+// visual for the switch.
 
-#include "FullScreen.h"
+#include "FullScreenRefusal.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
 
 namespace {
 
-// Whether the SDL under the layers is SDL 3: its library is in the process
-// once SDL_Init has brought the layers up.
-bool runsOnSdl3()
+struct NoSuchBuffer {
+    const char* name;
+    SDL_GLattr attribute;
+    int bits;
+};
+
+void PrintTo(const NoSuchBuffer& b, std::ostream* out) { *out << b.name; }
+
+class FullScreenRefused : public ::testing::TestWithParam<NoSuchBuffer> {};
+
+TEST_P(FullScreenRefused, GivesMinusOneWithTheFirstListedSizeWrittenOut)
 {
-    return dlopen("libSDL3.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
-}
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_GL_SetAttribute(GetParam().attribute, GetParam().bits), 0) << SDL_GetError();
 
-TEST(FullScreenRefused, GivesMinusOneWithTheFirstListedSizeWrittenOut)
-{
-    const int started = SDL_Init(SDL_INIT_VIDEO);
-    if (runsOnSdl3()) {
-        EXPECT_NE(started, 0);
-        EXPECT_EQ(std::string(SDL_GetError()), "Palettized video modes are no longer supported");
-        std::puts("SDL 3 refuses an 8-bit screen in SDL_Init, before any switch");
-        SDL_Quit();
-        return;
-    }
-    ASSERT_EQ(started, 0) << SDL_GetError();
-    SDL_Rect** sizes = SDL_ListModes(nullptr, SDL_FULLSCREEN | SDL_OPENGL);
-    ASSERT_NE(sizes, nullptr);
-    ASSERT_NE(sizes, reinterpret_cast<SDL_Rect**>(-1));
-    ASSERT_NE(sizes[0], nullptr);
-    const SDL_Rect firstListed = *sizes[0];
-    int width = -7, height = -9;
-
-    EXPECT_EQ(enterFullScreen(&width, &height), -1);
-
-    EXPECT_EQ(width, firstListed.w);
-    EXPECT_EQ(height, firstListed.h);
+    expectRefusedWithTheFirstListedSizeWrittenOut();
     SDL_Quit();
 }
+
+INSTANTIATE_TEST_SUITE_P(NoVisual, FullScreenRefused,
+                         ::testing::Values(NoSuchBuffer{"DepthOf64Bits", SDL_GL_DEPTH_SIZE, 64},
+                                           NoSuchBuffer{"StencilOf64Bits", SDL_GL_STENCIL_SIZE, 64}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The real program started in a working directory it cannot write to (a
 // copy of the texture folder, mode 555, and the program run as a user whom
 // that stops; see run-unprivileged): the key p writes nothing and the
-// program goes on drawing, then Escape ends it with status 0.
+// program goes on drawing, then Escape ends it with status 0. The same
+// keys in the same folder made writable write the picture there, so that
+// the folder's entries tell a write from none.
 
 #include "ProgramFixture.h"
 
@@ -137,6 +139,34 @@ protected:
         return rested ? latest : Picture{};
     }
 
+    // Waits for the program's drawn view, presses p twice, sees the loop go
+    // on past them, and ends the program with Escape, status 0.
+    void pressPTwiceThenEscape(RunningProgram& program)
+    {
+        const XSession::WindowId window = waitUntilUp(program);
+        ASSERT_NE(window, 0u);
+        const Picture before = restingContents(window);
+        ASSERT_GT(before.width, 0) << "the window never showed the scene";
+
+        screen.tapKey("p");
+        screen.tapKey("p");
+        // Queued behind the two p: a view that changes shows they were
+        // handled and the loop went on.
+        screen.movePointerBy(30, 0);
+
+        Picture after;
+        EXPECT_TRUE(pollUntil(
+            [&] {
+                after = screen.contents(window);
+                return after.width > 0 && after.rgba != before.rgba;
+            },
+            20s))
+            << "the view did not change after the screenshots";
+        EXPECT_TRUE(program.running());
+        screen.tapKey("Escape");
+        expectEndsWithStatusZero(program, 1min);
+    }
+
     fs::path reachable;
     std::string preloads;
     std::string leakOptions;
@@ -146,29 +176,19 @@ protected:
 TEST_F(ReadOnlyDirectory, KeyPWritesNothingAndTheProgramGoesOnDrawing)
 {
     RunningProgram program(scratch.path(), programEnvironment(), FLYTHROUGH_RUN_UNPRIVILEGED);
-    const XSession::WindowId window = waitUntilUp(program);
-    ASSERT_NE(window, 0u);
-    const Picture before = restingContents(window);
-    ASSERT_GT(before.width, 0) << "the window never showed the scene";
-
-    screen.tapKey("p");
-    screen.tapKey("p");
-    // Queued behind the two p: a view that changes shows they were handled
-    // and the loop went on.
-    screen.movePointerBy(30, 0);
-
-    Picture after;
-    EXPECT_TRUE(pollUntil(
-        [&] {
-            after = screen.contents(window);
-            return after.width > 0 && after.rgba != before.rgba;
-        },
-        20s))
-        << "the view did not change after the screenshots";
-    EXPECT_TRUE(program.running());
+    pressPTwiceThenEscape(program);
     EXPECT_EQ(entriesOf(textures()), copied);
-    screen.tapKey("Escape");
-    expectEndsWithStatusZero(program, 1min);
+    EXPECT_EQ(program.standardError(), "");
+}
+
+TEST_F(ReadOnlyDirectory, TheSameKeysInTheFolderMadeWritableWriteThePicture)
+{
+    fs::permissions(textures(), fs::perms(0755));
+    RunningProgram program(textures().string());
+    pressPTwiceThenEscape(program);
+    std::set<std::string> written = copied;
+    written.insert({"test.bmp", "stdout.txt", "stderr.txt"});
+    EXPECT_EQ(entriesOf(textures()), written);
     EXPECT_EQ(program.standardError(), "");
 }
 

@@ -3,6 +3,7 @@
 // What the drawing routines should send to OpenGL, written as data, and the
 // comparison of a recording with it.
 
+#include "DrawingHelpers.h"
 #include "GlRecorder.h"
 
 #include <GL/gl.h>
@@ -16,6 +17,16 @@
 struct Row {
     double s, t, x, y, z;
 };
+
+// The rows of one of the scene's vertex tables.
+template <std::size_t N>
+std::vector<Row> rowsOf(const TexturedVertex (&table)[N])
+{
+    std::vector<Row> rows;
+    for (const TexturedVertex& v : table)
+        rows.push_back({v.s, v.t, v.x, v.y, v.z});
+    return rows;
+}
 
 struct ExpectedCall {
     std::string name;

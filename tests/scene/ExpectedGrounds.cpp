@@ -1,14 +1,17 @@
 #include "ExpectedCalls.h"
+#include "GroundsBatches.h"
 
 #include <GL/glu.h>
 
-// drawGrounds, step by step, with the vertex tables of the grounds.
+// drawGrounds, step by step: its calls, binds and moves around the vertex
+// tables it shares with the scene, whose contents the geometry tests check
+// by what they make.
 Calls groundsCalls()
 {
     const ExpectedCall crossPath =
-        quads({{5, 1, 0, 0, 0}, {5, 0, 0, -1, 0}, {0, 0, 5, -1, 0}, {0, 1, 5, 0, 0}});
+        quads(rowsOf(grounds::crossPath));
     const ExpectedCall poolSideWall =
-        quads({{0, 0, 0, 0, 0}, {0, 5, 0, 0, -5}, {8, 5, 0, 8, -5}, {8, 0, 0, 8, 0}});
+        quads(rowsOf(grounds::poolSideWall));
     const ExpectedCall leg = cylinder(0.1, 0.1, 1.5, 20, 1);
     const Calls nextRocket = Calls{translated(2, 0, 0)} + rocketCalls();
     return Calls{
@@ -16,58 +19,34 @@ Calls groundsCalls()
                quadricDrawStyle(GLU_FILL),
                quadricTexture(),
                bind("texVeg008"),
-               quads({
-                   {0, 0, -10.5, -20, -0.015}, {10, 0, 20, -20, -0.015},
-                   {10, 10, 20, 20, -0.015}, {0, 10, -10.5, 20, -0.015}
-               }),
+               quads(rowsOf(grounds::mainLawn)),
                push(),
                translated(-10.5, -5, 0),
                bind("texVeg008"),
-               quads({
-                   {0, 0, 0, 0, -0.015}, {3, 0, -6, 0, -0.015},
-                   {3, 3, -6, -15, -0.015}, {0, 3, 0, -15, -0.015}
-               }),
+               quads(rowsOf(grounds::southWestLawn)),
                translated(-0.5, 5, -0.015),
                bind("texFloor006b"),
-               quads({
-                   {0, 0, -0.5, -5, 0}, {1, 0, 0.5, -5, 0},
-                   {1, 10, 0.5, 5, 0}, {0, 10, -0.5, 5, 0}
-               }),
+               quads(rowsOf(grounds::eastPath)),
                translated(-5, 0, 0),
-               quads({
-                   {0, 0, -0.5, -4, 0}, {1, 0, 0.5, -4, 0},
-                   {1, 8, 0.5, 4, 0}, {0, 8, -0.5, 4, 0}
-               }),
+               quads(rowsOf(grounds::westPath)),
                translated(-0.5, 5, 0),
                crossPath,
                translated(0, -9, 0),
                crossPath,
                translated(1, 0, 0),
                poolSideWall,
-               quads({
-                   {0, 0, 0, 0, 0}, {0, 5, 0, 0, -5},
-                   {4, 5, 4, 0, -5}, {4, 0, 4, 0, 0}
-               }),
+               quads(rowsOf(grounds::poolSouthWall)),
                translated(4, 0, 0),
                poolSideWall,
                translated(0, 8, 0),
                bind("texFloor006b"),
-               quads({
-                   {0, 0, 0, 0, 0}, {0, 5, 0, 0, -5},
-                   {4, 5, -4, 0, -5}, {4, 0, -4, 0, 0}
-               }),
+               quads(rowsOf(grounds::poolNorthWall)),
                bind("texFloor006b"),
-               quads({
-                   {0, 0, 0, 0, -5}, {4, 0, -4, 0, -5},
-                   {4, 8, -4, -8, -5}, {0, 8, 0, -8, -5}
-               }),
+               quads(rowsOf(grounds::poolBottom)),
                push(),
                translated(1, 1, 0),
                bind("texVeg008"),
-               quads({
-                   {0, 0, 0, 0, 0}, {3, 0, -6, 0, 0},
-                   {3, 3, -6, 6, 0}, {0, 3, 0, 6, 0}
-               }),
+               quads(rowsOf(grounds::northOfPoolLawn)),
                translated(-2, 8, -0.015),
                disk(2, 3, 20, 1),
                translated(0, 0, -5),
@@ -82,26 +61,14 @@ Calls groundsCalls()
                disk(1.5, 2, 20, 1),
                translated(-4, -2, -1.985),
                bind("texVeg008"),
-               quads({
-                   {0, 0, 0, 0, 0}, {5, 0, 0, 9, 0},
-                   {5, 1, 2, 9, 0}, {0, 1, 2, 0, 0}
-               }),
+               quads(rowsOf(grounds::westOfWellLawn)),
                translated(2, 9, 0),
-               quads({
-                   {0, 0, 0, 0, 0}, {2, 0, 0, -5, 0},
-                   {2, 3, 4, -5, 0}, {0, 3, 4, 0, 0}
-               }),
+               quads(rowsOf(grounds::northOfWellLawn)),
                translated(-2, 0, 0),
-               quads({
-                   {0, 0, 0, 0, 0}, {30, 0, 0, -40, 0},
-                   {30, 1, -3, -40, 0}, {0, 1, -3, 0, 0}
-               }),
+               quads(rowsOf(grounds::westEdgeLawn)),
                translated(15, -30, 0.015),
                bind("texWood002"),
-               quads({
-                   {0, 0, 4, -1, 1.5}, {2, 0, 4, 1, 1.5},
-                   {2, 1, -4, 1, 1.5}, {0, 1, -4, -1, 1.5}
-               }),
+               quads(rowsOf(grounds::tableTop)),
                translated(-4, 0, 1.5),
                partialDisk(0, 1, 20, 1, 180, 180),
                translated(8, 0, 0),
@@ -140,10 +107,7 @@ Calls groundsCalls()
                blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA),
                enable(GL_BLEND),
                bind("texEau"),
-               quads({
-                   {0, 0, 0, 0, -0.3}, {3, 0, -4, 0, -0.3},
-                   {3, 2, -4, -8, -0.3}, {0, 2, 0, -8, -0.3}
-               }),
+               quads(rowsOf(grounds::poolWater)),
                pop(),
                push(),
                translated(-12.5, 13, 1.5),

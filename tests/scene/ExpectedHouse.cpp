@@ -1,8 +1,11 @@
 #include "ExpectedCalls.h"
+#include "HouseBatches.h"
 
 #include <GL/glu.h>
 
-// drawHouse, step by step, with the vertex tables of the house.
+// drawHouse, step by step: its calls, binds and moves around the vertex
+// tables it shares with the scene, whose contents the geometry tests check
+// by what they make.
 Calls houseCalls()
 {
     const ExpectedCall leg = cylinder(0.1, 0.1, 1.5, 20, 1);
@@ -10,58 +13,17 @@ Calls houseCalls()
                newQuadric(),
                quadricTexture(),
                bind("texFloor032"),
-               quads({
-                   {-5, 10, -5, 10, 0}, {-5, -5, -5, -5, 0},
-                   {5, -5, 5, -5, 0}, {5, 10, 5, 10, 0}
-               }),
+               quads(rowsOf(house::floorQuad)),
                bind("texConcrete001"),
-               quads({
-                   {11, 0, -5, 6, 0}, {0, 0, -5, -5, 0},
-                   {0, 5, -5, -5, 5}, {11, 5, -5, 6, 5},
-                   {1, 0, -5, 10, 0}, {0, 0, -5, 9, 0},
-                   {0, 5, -5, 9, 5}, {1, 5, -5, 10, 5},
-                   {3, 0, -5, 9, 5}, {0, 0, -5, 6, 5},
-                   {0, 0.5, -5, 6, 4.5}, {3, 0.5, -5, 9, 4.5},
-                   {3, 0, -5, 9, 1.5}, {0, 0, -5, 6, 1.5},
-                   {0, 1.5, -5, 6, 0}, {3, 1.5, -5, 9, 0}
-               }),
+               quads(rowsOf(house::westWall)),
                bind("texConcrete001"),
-               quads({
-                   {0, 5, -5, -5, 0}, {0, 0, -5, -5, 5},
-                   {2, 0, -3, -5, 5}, {2, 5, -3, -5, 0},
-                   {0, 5, -1, -5, 0}, {0, 0, -1, -5, 5},
-                   {6, 0, 5, -5, 5}, {6, 5, 5, -5, 0},
-                   {0, 1, -3, -5, 4}, {0, 0, -3, -5, 5},
-                   {2, 0, -1, -5, 5}, {2, 1, -1, -5, 4}
-               }),
-               quads({
-                   {0, 0, 5, -5, 0}, {3.5, 0, 5, -1.5, 0},
-                   {3.5, 5, 5, -1.5, 5}, {0, 5, 5, -5, 5},
-                   {3, 0, 5, -1.5, 5}, {0, 0, 5, 1.5, 5},
-                   {0, 0.5, 5, 1.5, 4.5}, {3, 0.5, 5, -1.5, 4.5},
-                   {3, 1.5, 5, -1.5, 0}, {0, 1.5, 5, 1.5, 0},
-                   {0, 0, 5, 1.5, 1.5}, {3, 0, 5, -1.5, 1.5},
-                   {0, 0, 5, 1.5, 0}, {8.5, 0, 5, 10, 0},
-                   {8.5, 5, 5, 10, 5}, {0, 5, 5, 1.5, 5}
-               }),
+               quads(rowsOf(house::southWall)),
+               quads(rowsOf(house::eastWall)),
                bind("texBrick009"),
-               quads({
-                   {0, 5, -5, 5, 0}, {0, 0, -5, 5, 5},
-                   {4, 0, -1, 5, 5}, {4, 5, -1, 5, 0},
-                   {0, 5, 1, 5, 0}, {0, 0, 1, 5, 5},
-                   {4, 0, 5, 5, 5}, {4, 5, 5, 5, 0},
-                   {0, 1, -1, 5, 4}, {0, 0, -1, 5, 5},
-                   {2, 0, 1, 5, 5}, {2, 1, 1, 5, 4}
-               }),
-               triangles({
-                   {0, 2, 5, 5, 5}, {5, 0.5, 0, 5, 6.5},
-                   {10, 2, -5, 5, 5}
-               }),
+               quads(rowsOf(house::partition)),
+               triangles(rowsOf(house::partitionGable)),
                bind("texConcrete001"),
-               triangles({
-                   {0, 2, 5, -5, 5}, {5, 0.5, 0, -5, 6.5},
-                   {10, 2, -5, -5, 5}
-               }),
+               triangles(rowsOf(house::southGable)),
                push(),
                push(),
                translated(-4.5, 5.5, 0),
@@ -88,31 +50,16 @@ Calls houseCalls()
            Calls{
                translated(3, -1, 0),
                bind("texDoor009"),
-               quads({
-                   {0, 0, -2, 0, 4}, {1, 0, 0, 0, 4},
-                   {1, 1, 0, 0, 0}, {0, 1, -2, 0, 0}
-               }),
+               quads(rowsOf(house::door)),
                translated(-0.5, 0, 0.01),
                bind("texRoof05"),
-               quads({
-                   {10, 0, -5, 0, 4.55}, {10, 3, 1.5, 0, 6.5},
-                   {0, 3, 1.5, 15, 6.5}, {0, 0, -5, 15, 4.55}
-               }),
-               quads({
-                   {10, 0, 8, 0, 4.55}, {10, 3, 1.5, 0, 6.5},
-                   {0, 3, 1.5, 15, 6.5}, {0, 0, 8, 15, 4.55}
-               }),
+               quads(rowsOf(house::roofWest)),
+               quads(rowsOf(house::roofEast)),
                pop(),
                bind("texWindow031Alpha"),
-               quads({
-                   {1, 0, -5, 6, 1.5}, {0, 0, -5, 9, 1.5},
-                   {0, 1, -5, 9, 4.5}, {1, 1, -5, 6, 4.5}
-               }),
+               quads(rowsOf(house::westPane)),
                bind("texWindow031Alpha"),
-               quads({
-                   {1, 0, 5, -1.5, 1.5}, {0, 0, 5, 1.5, 1.5},
-                   {0, 1, 5, 1.5, 4.5}, {1, 1, 5, -1.5, 4.5}
-               }),
+               quads(rowsOf(house::eastPane)),
                deleteQuadric(),
            };
 }

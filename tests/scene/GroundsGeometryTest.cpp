@@ -1,10 +1,12 @@
 // The grounds: their call sequence, where each piece lands in the scene,
-// the twenty rockets, the water, and the state left behind.
+// the shape of their quads, a ground with no hole but the pool and the
+// well, the twenty rockets, the water, and the state left behind.
 #include "ExpectedCalls.h"
 #include "RecordedGeometry.h"
 #include "Scene.h"
 #include "SceneRecordingTest.h"
 #include "SceneSlots.h"
+#include "Surfaces.h"
 
 #include <GL/glu.h>
 
@@ -76,6 +78,77 @@ TEST_F(GroundsTest, PutsEachPieceWhereItBelongs)
         {"table leg 5", "gluCylinder", "texWood002", 4, {{-5.6, -10.6, 0}, {-5.4, -10.4, 1.5}}},
         {"table leg 6", "gluCylinder", "texWood002", 5, {{-1.6, -10.6, 0}, {-1.4, -10.4, 1.5}}},
     });
+}
+
+TEST_F(GroundsTest, DrawsEveryQuadAsARectangle)
+{
+    size_t quads = 0;
+    for (const RecordedCall& call : record(drawGrounds)) {
+        if (call.name != "glBegin")
+            continue;
+        SCOPED_TRACE(slotHolding(call.boundTexture));
+        for (const Corners& quad : primitivesOf(call)) {
+            EXPECT_TRUE(isRectangle(quad));
+            ++quads;
+        }
+    }
+    EXPECT_EQ(quads, 17u);
+}
+
+bool inside(const Box& box, double x, double y)
+{
+    return box.min[0] <= x && x <= box.max[0] && box.min[1] <= y && y <= box.max[1];
+}
+
+// Every point of the grounds, x -19.5 to 20 and y -20 to 20, is covered at
+// ground level (z -0.015, the well's grass ring just under it) by a lawn, a
+// path or the grass ring, but for the pool's opening, which nothing at
+// ground level covers, and the well inside its outer wall.
+TEST_F(GroundsTest, LeavesNoHoleInTheGroundButThePoolAndTheWell)
+{
+    const std::vector<RecordedCall> calls = record(drawGrounds);
+    std::vector<Box> ground;
+    Box pool{};
+    bool poolFound = false;
+    for (const char* slot : {"texVeg008", "texFloor006b"})
+        for (const RecordedCall* batch : drawsWith(calls, "glBegin", slot))
+            for (const Box& box : primitiveBoxes(*batch)) {
+                if (box.min[2] == box.max[2] && std::fabs(box.max[2] + 0.015) < 1e-5)
+                    ground.push_back(box);
+                else if (box.min[2] == box.max[2] && box.max[2] < -5) {
+                    pool = box;
+                    poolFound = true;
+                }
+            }
+    ASSERT_TRUE(poolFound) << "no pool bottom";
+    const std::vector<const RecordedCall*> rings = drawsWith(calls, "gluDisk", "texVeg008");
+    ASSERT_EQ(rings.size(), 1u);
+    const Box ringBox = sceneBox(rings[0]->vertices);
+    const double wellX = (ringBox.min[0] + ringBox.max[0]) / 2, wellY = (ringBox.min[1] + ringBox.max[1]) / 2;
+    const double ringInner = rings[0]->args.at(0), ringOuter = rings[0]->args.at(1);
+    EXPECT_NEAR(ringBox.min[2], -0.03, 1e-5);
+    const std::vector<const RecordedCall*> wellWalls = drawsWith(calls, "gluCylinder", "texBrick077");
+    ASSERT_FALSE(wellWalls.empty());
+    const double wellRadius = wellWalls[0]->args.at(0);
+    EXPECT_NEAR(ringInner, wellRadius, 1e-9) << "the grass ring does not reach the well's wall";
+
+    int holes = 0, coveredPool = 0;
+    for (double x = -19.5 + 0.125; x < 20; x += 0.25)
+        for (double y = -20 + 0.125; y < 20; y += 0.25) {
+            bool covered = false;
+            for (const Box& box : ground)
+                covered = covered || inside(box, x, y);
+            const double fromWell = std::hypot(x - wellX, y - wellY);
+            const bool onRing = ringInner <= fromWell && fromWell <= ringOuter;
+            if (inside(pool, x, y)) {
+                if (covered && ++coveredPool <= 5)
+                    ADD_FAILURE() << "the ground covers the pool at (" << x << ", " << y << ")";
+            } else if (!covered && !onRing && fromWell >= wellRadius && ++holes <= 5) {
+                ADD_FAILURE() << "a hole in the ground at (" << x << ", " << y << ")";
+            }
+        }
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(coveredPool, 0);
 }
 
 // Each rocket by the base it stands on and the direction of its axis; all

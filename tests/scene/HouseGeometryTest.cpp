@@ -1,14 +1,19 @@
 // The house: its call sequence, where each piece lands in the scene, its
-// openings, its rockets, and the matrix stack around it.
+// openings, the shape of its surfaces and how their textures run, its roof
+// on the gables, its rockets, and the matrix stack around it.
 #include "ExpectedCalls.h"
 #include "RecordedGeometry.h"
 #include "Scene.h"
 #include "SceneRecordingTest.h"
 #include "SceneSlots.h"
+#include "Surfaces.h"
 
 #include <GL/glu.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -103,11 +108,165 @@ TEST_F(HouseTest, LeavesTheDoorWindowAndDoorwayOpeningsInTheirWalls)
         for (size_t i = 0; i < quads.size(); ++i) {
             EXPECT_NEAR(overlap(quads[i], wall.opening, wall.across, 2), 0, 1e-9)
                 << "quad " << i + 1 << " covers part of the opening: " << describe(quads[i]);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_NEAR(overlap(quads[i], quads[j], wall.across, 2), 0, 1e-9)
+                    << "quads " << j + 1 << " and " << i + 1 << " overlap";
             covered += area(quads[i], wall.across, 2);
         }
         EXPECT_NEAR(covered, area(wall.wall, wall.across, 2) - area(wall.opening, wall.across, 2),
                     1e-9);
     }
+}
+
+// The batches of the house's own surfaces, as (slot, occurrence of a batch
+// drawn with it).
+struct SurfaceBatch {
+    const char* what;
+    const char* slot;
+    size_t occurrence;
+};
+const SurfaceBatch floorAndWalls[] = {
+    {"floor", "texFloor032", 0},
+    {"-X wall", "texConcrete001", 0},
+    {"-Y wall", "texConcrete001", 1},
+    {"+X wall", "texConcrete001", 2},
+    {"gable over the -Y wall", "texConcrete001", 3},
+    {"partition", "texBrick009", 0},
+    {"gable over the partition", "texBrick009", 1},
+};
+const SurfaceBatch doorAndPanes[] = {
+    {"door", "texDoor009", 0},
+    {"-X window pane", "texWindow031Alpha", 0},
+    {"+X window pane", "texWindow031Alpha", 1},
+};
+const SurfaceBatch roofHalves[] = {
+    {"roof, -X half", "texRoof05", 0},
+    {"roof, +X half", "texRoof05", 1},
+};
+
+std::vector<Corners> piecesOf(const std::vector<RecordedCall>& calls, const SurfaceBatch& batch)
+{
+    const std::vector<const RecordedCall*> draws = drawsWith(calls, "glBegin", batch.slot);
+    return draws.size() > batch.occurrence ? primitivesOf(*draws[batch.occurrence])
+                                           : std::vector<Corners>{};
+}
+
+TEST_F(HouseTest, DrawsEveryQuadOfItsSurfacesAsARectangle)
+{
+    const std::vector<RecordedCall> calls = record(drawHouse);
+    std::vector<SurfaceBatch> batches(std::begin(floorAndWalls), std::end(floorAndWalls));
+    batches.insert(batches.end(), std::begin(doorAndPanes), std::end(doorAndPanes));
+    batches.insert(batches.end(), std::begin(roofHalves), std::end(roofHalves));
+    for (const SurfaceBatch& batch : batches) {
+        SCOPED_TRACE(batch.what);
+        const std::vector<Corners> pieces = piecesOf(calls, batch);
+        ASSERT_FALSE(pieces.empty());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].size() == 4) {
+                EXPECT_TRUE(isRectangle(pieces[i])) << "quad " << i + 1;
+            }
+        }
+    }
+}
+
+// One texture picture to a unit of length, along the wall and up it, with
+// no stretch or slant: s runs level, t up (either way), the floor's simply
+// as its x and y.
+TEST_F(HouseTest, RepeatsTheTexturesOfTheFloorWallsAndGablesOncePerUnit)
+{
+    const std::vector<RecordedCall> calls = record(drawHouse);
+    for (const SurfaceBatch& batch : floorAndWalls) {
+        SCOPED_TRACE(batch.what);
+        const std::vector<Corners> pieces = piecesOf(calls, batch);
+        ASSERT_FALSE(pieces.empty());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            SCOPED_TRACE("piece " + std::to_string(i + 1));
+            const TextureRun run = textureRunOf(pieces[i]);
+            ASSERT_TRUE(run.affine) << "the texture is bent across the piece";
+            if (std::string(batch.slot) == "texFloor032") {
+                EXPECT_TRUE(nearPoint(run.s, {1, 0, 0}, 1e-5)) << describe(run.s);
+                EXPECT_TRUE(nearPoint(run.t, {0, 1, 0}, 1e-5)) << describe(run.t);
+                for (const RecordedVertex& v : pieces[i])
+                    EXPECT_TRUE(std::fabs(v.s - v.scene[0]) < 1e-5 && std::fabs(v.t - v.scene[1]) < 1e-5)
+                        << "(" << v.s << ", " << v.t << ") at " << describe(v.scene);
+                continue;
+            }
+            EXPECT_NEAR(length(run.s), 1, 1e-5) << describe(run.s);
+            EXPECT_NEAR(run.s[2], 0, 1e-5) << "s does not run level: " << describe(run.s);
+            EXPECT_NEAR(std::fabs(run.t[2]), 1, 1e-5) << "t does not run up: " << describe(run.t);
+        }
+    }
+}
+
+// The door and each pane show their picture once, whole, across the
+// opening: the corners take the four corners of the picture, s running
+// level and t up or down.
+TEST_F(HouseTest, ShowsTheDoorAndEachPaneOncePictureWholeAcrossItsOpening)
+{
+    const std::vector<RecordedCall> calls = record(drawHouse);
+    for (const SurfaceBatch& batch : doorAndPanes) {
+        SCOPED_TRACE(batch.what);
+        const std::vector<Corners> pieces = piecesOf(calls, batch);
+        ASSERT_EQ(pieces.size(), 1u);
+        std::set<std::pair<double, double>> corners;
+        for (const RecordedVertex& v : pieces[0])
+            corners.insert({v.s, v.t});
+        EXPECT_EQ(corners, (std::set<std::pair<double, double>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+        const TextureRun run = textureRunOf(pieces[0]);
+        EXPECT_TRUE(run.affine);
+        EXPECT_NEAR(run.s[2], 0, 1e-5) << "s does not run level: " << describe(run.s);
+        EXPECT_NEAR(run.t[0], 0, 1e-5) << "t does not run up: " << describe(run.t);
+        EXPECT_NEAR(run.t[1], 0, 1e-5) << "t does not run up: " << describe(run.t);
+    }
+}
+
+// The height of the roof half's plane over (x, y).
+double roofHeight(const Corners& half, double x, double y)
+{
+    const Point3& a = half[0].scene;
+    const Point3& b = half[1].scene;
+    const Point3& c = half[2].scene;
+    const Point3 u{b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const Point3 v{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    const Point3 normal{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
+                        u[0] * v[1] - u[1] * v[0]};
+    return a[2] - (normal[0] * (x - a[0]) + normal[1] * (y - a[1])) / normal[2];
+}
+
+// The roof lies 0.01 above the gables' upper edges and the side walls' tops
+// all along, from the -Y wall to the open end, and its halves meet at the
+// ridge: no gap between the roof and the walls under it.
+TEST_F(HouseTest, LaysTheRoofJustAboveTheGablesAndWallsWithItsHalvesMeetingAtTheRidge)
+{
+    const std::vector<RecordedCall> calls = record(drawHouse);
+    const std::vector<Corners> west = piecesOf(calls, roofHalves[0]);
+    const std::vector<Corners> east = piecesOf(calls, roofHalves[1]);
+    ASSERT_EQ(west.size(), 1u);
+    ASSERT_EQ(east.size(), 1u);
+    const auto over = [&](double x) -> const Corners& { return x < 0 ? west[0] : east[0]; };
+
+    for (const char* slot : {"texConcrete001", "texBrick009"}) {
+        const std::vector<const RecordedCall*> gables = drawsWith(calls, "glBegin", slot);
+        for (const RecordedCall* batch : gables) {
+            if (batch->args.at(0) != GL_TRIANGLES)
+                continue;
+            for (const RecordedVertex& v : batch->vertices) {
+                const double x = v.scene[0], y = v.scene[1];
+                if (std::fabs(x) < 1e-9) {
+                    EXPECT_NEAR(roofHeight(west[0], x, y) - v.scene[2], 0.01, 1e-5) << describe(v.scene);
+                    EXPECT_NEAR(roofHeight(east[0], x, y) - v.scene[2], 0.01, 1e-5) << describe(v.scene);
+                } else {
+                    EXPECT_NEAR(roofHeight(over(x), x, y) - v.scene[2], 0.01, 1e-5)
+                        << "gable corner " << describe(v.scene);
+                }
+            }
+        }
+    }
+    for (double x : {-5.0, 5.0})
+        for (double y : {-5.0, 10.0})
+            EXPECT_NEAR(roofHeight(over(x), x, y), 5.01, 1e-5) << "over the wall top at " << x << ", " << y;
+    for (double y : {-5.0, 10.0})
+        EXPECT_NEAR(roofHeight(west[0], 0, y), roofHeight(east[0], 0, y), 1e-5) << "ridge at y " << y;
 }
 
 TEST_F(HouseTest, HasNothingClosingTheEndAtYTen)

@@ -127,3 +127,39 @@ end_session() {
 wait_for_exit() {
     wait_until "$1" process_ended "$2"
 }
+
+# clean_session_environment: unsets every variable through which a program
+# finds a desktop session (its display servers, its compositor's command
+# socket, its D-Bus session). A session wrapper calls it first, so that its
+# compositor and the command see only what that compositor reported
+# itself, never the session the caller runs in.
+clean_session_environment() {
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET DISPLAY XAUTHORITY SWAYSOCK I3SOCK \
+        DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP \
+        XDG_SESSION_DESKTOP DESKTOP_SESSION XDG_ACTIVATION_TOKEN \
+        DESKTOP_STARTUP_ID
+}
+
+# wayland_socket_in RUNTIME NAME: NAME, as a compositor reported its
+# WAYLAND_DISPLAY, is a socket in the private runtime folder RUNTIME.
+wayland_socket_in() {
+    case $2 in
+    '' | */*) return 1 ;;
+    esac
+    [ -S "$1/$2" ]
+}
+
+# x_display_socket DISPLAY: DISPLAY (":N") is an X server's socket that
+# exists.
+x_display_socket() {
+    local number=${1#:}
+    case $1 in
+    :*) ;;
+    *) return 1 ;;
+    esac
+    number=${number%%.*}
+    case $number in
+    '' | *[!0-9]*) return 1 ;;
+    esac
+    [ -S "/tmp/.X11-unix/X$number" ]
+}
