@@ -50,11 +50,13 @@ OwnedSurface rebuiltAsRgba(SDL_Surface* source, void (*toRgba)(const Uint8*, Uin
     if (!rgba || SDL_LockSurface(source) != 0)
         return nullptr;
     SDL_LockSurface(rgba.get());  // a new software surface: nothing to fail
-    const int bytesPerPixel = source->format->BytesPerPixel;
+    const size_t bytesPerPixel = source->format->BytesPerPixel;
     for (int y = 0; y < source->h; ++y) {
-        const Uint8* in = static_cast<const Uint8*>(source->pixels) + y * source->pitch;
-        Uint8* out = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < source->w; ++x)
+        // In size_t: rows times pitch can pass what an int holds.
+        const Uint8* in =
+            static_cast<const Uint8*>(source->pixels) + static_cast<size_t>(y) * source->pitch;
+        Uint8* out = static_cast<Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (size_t x = 0; x < static_cast<size_t>(source->w); ++x)
             toRgba(in + x * bytesPerPixel, out + x * 4);
     }
     SDL_UnlockSurface(rgba.get());
