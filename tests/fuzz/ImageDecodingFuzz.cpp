@@ -1,0 +1,74 @@
+// libFuzzer target for decodeImageFile, the reader of the users' pictures
+// (the textures and cursor-source's input). The input's first byte picks
+// the file's extension, which decides for the formats that have no
+// signature (TGA); the rest is the file, written where the decoder reads
+// it. Each decoded surface is read whole, so that a surface whose format
+// record promises more bytes than its pixels hold shows as an overflow.
+
+#include "ImageDecoding.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string folder;
+
+// Sums every byte of every row, within the pitch the surface gives.
+unsigned readWhole(const SDL_Surface& surface)
+{
+    unsigned sum = 0;
+    const size_t rowBytes = static_cast<size_t>(surface.w) * surface.format->BytesPerPixel;
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
+        for (size_t x = 0; x < rowBytes; ++x)
+            sum += row[x];
+    }
+    return sum;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    char pattern[] = "/tmp/image-decoding-fuzz.XXXXXX";
+    if (!mkdtemp(pattern))
+        std::abort();
+    folder = pattern;
+    std::atexit([] {
+        for (const char* extension : {"jpg", "png", "tga"})
+            std::remove((folder + "/picture." + extension).c_str());
+        rmdir(folder.c_str());
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const char* const extensions[] = {"jpg", "png", "tga"};
+    const std::string path = folder + "/picture." + extensions[data[0] % 3];
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        std::abort();
+    const bool written = std::fwrite(data + 1, 1, size - 1, file) == size - 1;
+    if (std::fclose(file) != 0 || !written)
+        std::abort();
+
+    if (const OwnedSurface image = decodeImageFile(path.c_str())) {
+        if (SDL_LockSurface(image.get()) == 0) {
+            volatile unsigned sum = readWhole(*image);
+            (void)sum;
+            SDL_UnlockSurface(image.get());
+        }
+    }
+    std::remove(path.c_str());
+    return 0;
+}
