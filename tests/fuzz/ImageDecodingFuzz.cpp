@@ -37,8 +37,12 @@ unsigned readWhole(const SDL_Surface& surface)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char pattern[] = "/tmp/image-decoding-fuzz.XXXXXX";
-    if (!mkdtemp(pattern))
+    // In TMPDIR where it is set (scripts/fuzz sets its build folder), so
+    // that a run that ends by a fault leaves its file there.
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
+                          "/image-decoding-fuzz.XXXXXX";
+    if (!mkdtemp(pattern.data()))
         std::abort();
     folder = pattern;
     std::atexit([] {
