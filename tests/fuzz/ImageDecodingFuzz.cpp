@@ -2,8 +2,9 @@
 // (the textures and cursor-source's input). The input's first byte picks
 // the file's extension, which decides for the formats that have no
 // signature (TGA); the rest is the file, written where the decoder reads
-// it. Each decoded surface is read whole, so that a surface whose format
-// record promises more bytes than its pixels hold shows as an overflow.
+// it. Each decoded surface is read at its ends, so that a surface whose
+// format record promises more bytes than its pixels hold shows as an
+// overflow.
 
 #include "ImageDecoding.h"
 
@@ -20,12 +21,15 @@ namespace {
 
 std::string folder;
 
-// Sums every byte of every row, within the pitch the surface gives.
-unsigned readWhole(const SDL_Surface& surface)
+// Sums the bytes of the first and the last row, at the offsets the
+// surface's pitch gives: a surface whose pitch or height promises more
+// than its pixels hold reads past them there. (Every row would cost
+// seconds a picture for the large ones a few bytes of header declare.)
+unsigned readEnds(const SDL_Surface& surface)
 {
     unsigned sum = 0;
     const size_t rowBytes = static_cast<size_t>(surface.w) * surface.format->BytesPerPixel;
-    for (int y = 0; y < surface.h; ++y) {
+    for (const int y : {0, surface.h - 1}) {
         const Uint8* row = static_cast<const Uint8*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
         for (size_t x = 0; x < rowBytes; ++x)
             sum += row[x];
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (const OwnedSurface image = decodeImageFile(path.c_str())) {
         if (SDL_LockSurface(image.get()) == 0) {
-            volatile unsigned sum = readWhole(*image);
+            volatile unsigned sum = readEnds(*image);
             (void)sum;
             SDL_UnlockSurface(image.get());
         }
