@@ -39,6 +39,15 @@ unsigned readEnds(const SDL_Surface& surface)
 
 }  // namespace
 
+// A failed allocation gives null, as the C library's does, rather than
+// ending the run: a header may declare a picture whose size SDL 1.2 works
+// out past what an int holds (49664 rows of 44032 bytes), and the
+// classic SDL then asks for an allocation no allocator makes.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // In TMPDIR where it is set (scripts/fuzz sets its build folder), so
