@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string folder;
+std::string stem;  // the input file's path, less its extension
 
 // Sums the bytes of the first and the last row, at the offsets the
 // surface's pitch gives: a surface whose pitch or height promises more
@@ -30,7 +30,8 @@ unsigned readEnds(const SDL_Surface& surface)
     unsigned sum = 0;
     const size_t rowBytes = static_cast<size_t>(surface.w) * surface.format->BytesPerPixel;
     for (const int y : {0, surface.h - 1}) {
-        const Uint8* row = static_cast<const Uint8*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
+        const Uint8* row =
+            static_cast<const Uint8*>(surface.pixels) + static_cast<size_t>(y) * surface.pitch;
         for (size_t x = 0; x < rowBytes; ++x)
             sum += row[x];
     }
@@ -51,18 +52,11 @@ extern "C" const char* __asan_default_options()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // In TMPDIR where it is set (scripts/fuzz sets its build folder), so
-    // that a run that ends by a fault leaves its file there.
+    // that a run that ends by a fault leaves its file there; each input's
+    // file goes once it is decoded.
     const char* temporary = std::getenv("TMPDIR");
-    std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
-                          "/image-decoding-fuzz.XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder = pattern;
-    std::atexit([] {
-        for (const char* extension : {"jpg", "png", "tga"})
-            std::remove((folder + "/picture." + extension).c_str());
-        rmdir(folder.c_str());
-    });
+    stem = std::string(temporary && *temporary ? temporary : "/tmp") + "/image-decoding-fuzz." +
+           std::to_string(getpid()) + ".";
     return 0;
 }
 
@@ -71,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const char* const extensions[] = {"jpg", "png", "tga"};
-    const std::string path = folder + "/picture." + extensions[data[0] % 3];
+    const std::string path = stem + extensions[data[0] % 3];
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         std::abort();
