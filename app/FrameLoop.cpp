@@ -25,14 +25,19 @@ void runFramePass(Uint32& advanceStamp)
         event.type = SDL_QUIT;
         SDL_PushEvent(&event);
     }
+    // Several presses of p in one pass make one picture, of its frame.
+    bool screenshotAsked = false;
     while (SDL_PollEvent(&event))
-        dispatchEvent(event);
+        screenshotAsked = dispatchEvent(event) || screenshotAsked;
 
     const Uint32 now = SDL_GetTicks();
     const Uint32 elapsed = millisecondsSince(advanceStamp, now);
     advanceStamp = now;
     theCamera->advance(elapsed);
-    drawFrame();
+    if (screenshotAsked)
+        drawFrameAndSave(screenshotFile);
+    else
+        drawFrame();
 
     // The budget runs from just before the advance to just after the swap;
     // the event handling at the head of the next pass lies outside it.

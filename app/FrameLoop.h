@@ -19,8 +19,10 @@ Uint32 sleepAfterPass(Uint32 spentMs);
 // queues SDL's quit event once a signal has asked for it (DisplaySystem.h),
 // dispatches every queued event in queue order,
 // advances the camera by the time since `advanceStamp` (which then moves on
-// to the time of this advance), draws the frame, and sleeps out whatever is
-// left of framePeriodMs. Needs what drawFrame needs.
+// to the time of this advance), draws the frame (saving it to
+// screenshotFile before it is shown when an event asked for a screenshot),
+// and sleeps out whatever is left of framePeriodMs. Needs what drawFrame
+// needs.
 void runFramePass(Uint32& advanceStamp);
 
 // The frame loop: takes the first advance stamp, then runs passes for ever.

@@ -1,13 +1,14 @@
 #include "CursorSource.h"
 
+#include "FileReplacement.h"
 #include "ImageDecoding.h"
 #include "PixelLayout.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -45,12 +46,14 @@ char pixelCharacter(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha)
 // the picture's width to `paddedWidth`. `picture` is locked.
 void writePixelRows(std::FILE* out, const SDL_Surface* picture, int paddedWidth)
 {
-    const Uint8* pixels = static_cast<const Uint8*>(picture->pixels);
     for (int y = 0; y < picture->h; ++y) {
+        // In size_t: rows times pitch can pass what an int holds.
+        const Uint8* row =
+            static_cast<const Uint8*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch;
         std::fputs("\t\t\"", out);
         for (int x = 0; x < picture->w; ++x) {
             Uint32 pixel;
-            std::memcpy(&pixel, pixels + y * picture->pitch + 4 * x, sizeof pixel);
+            std::memcpy(&pixel, row + static_cast<size_t>(x) * 4, sizeof pixel);
             Uint8 red, green, blue, alpha;
             SDL_GetRGBA(pixel, picture->format, &red, &green, &blue, &alpha);
             std::fputc(pixelCharacter(red, green, blue, alpha), out);
@@ -81,22 +84,33 @@ void writeCursorText(std::FILE* out, const char* imagePath, const SDL_Surface* p
     std::fprintf(out, "\t};\n");
 }
 
-// Writes the text to a new file at `outputPath`; false when the file cannot
-// be opened or written. A file left half written is removed, but only when
-// it is a regular file: the path may name a device.
+// Whether `path` names something other than a file that could be
+// replaced: a device or a pipe (/dev/stdout, say), which the text is
+// written into as it is.
+bool namesAStream(const char* path)
+{
+    struct stat status;
+    return stat(path, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// Writes the text to `outputPath`; false when it cannot be opened or
+// written. A file there is replaced only by the whole new text: a write
+// that fails (a full disk, a file size limit) leaves it as it was.
 bool writeCursorFile(const char* outputPath, const char* imagePath, const SDL_Surface* picture)
 {
-    std::FILE* out = std::fopen(outputPath, "w");
-    if (!out)
+    if (namesAStream(outputPath)) {
+        std::FILE* out = std::fopen(outputPath, "w");
+        if (!out)
+            return false;
+        writeCursorText(out, imagePath, picture);
+        const bool written = !std::ferror(out);
+        return std::fclose(out) == 0 && written;
+    }
+    FileReplacement file(outputPath);
+    if (!file.stream())
         return false;
-    writeCursorText(out, imagePath, picture);
-    const bool written = !std::ferror(out);
-    if (std::fclose(out) == 0 && written)
-        return true;
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(outputPath, ignored))
-        std::filesystem::remove(outputPath, ignored);
-    return false;
+    writeCursorText(file.stream(), imagePath, picture);
+    return file.commit();
 }
 
 }  // namespace

@@ -11,9 +11,14 @@
 // stay in the name, so pass a path that makes a C name, such as
 // "arrow.png").
 //
+// The text goes into a new file beside `outputPath`, renamed over it once
+// whole (FileReplacement): a file already there is replaced whole (a link
+// is replaced itself, never written through), and a write that fails
+// leaves it as it was and no new file behind. A device or a pipe at
+// `outputPath` (/dev/stdout) is written into as it is.
+//
 // Returns 0 when the text was written. Returns -1 when the image cannot be
-// read or copied (then the output file is not opened, so nothing is created
-// or replaced), when the output cannot be opened, or when writing it fails
-// (then the half-written file is removed if it is a regular file). Needs no
-// OpenGL context and no SDL_Init.
+// read or copied (then the output is not opened, so nothing is created or
+// replaced), when the output cannot be made, or when writing it fails.
+// Needs no OpenGL context and no SDL_Init.
 int writeCursorSource(const char* imagePath, const char* outputPath);

@@ -50,11 +50,13 @@ OwnedSurface rebuiltAsRgba(SDL_Surface* source, void (*toRgba)(const Uint8*, Uin
     if (!rgba || SDL_LockSurface(source) != 0)
         return nullptr;
     SDL_LockSurface(rgba.get());  // a new software surface: nothing to fail
-    const int bytesPerPixel = source->format->BytesPerPixel;
+    const size_t bytesPerPixel = source->format->BytesPerPixel;
     for (int y = 0; y < source->h; ++y) {
-        const Uint8* in = static_cast<const Uint8*>(source->pixels) + y * source->pitch;
-        Uint8* out = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < source->w; ++x)
+        // In size_t: rows times pitch can pass what an int holds.
+        const Uint8* in =
+            static_cast<const Uint8*>(source->pixels) + static_cast<size_t>(y) * source->pitch;
+        Uint8* out = static_cast<Uint8*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        for (size_t x = 0; x < static_cast<size_t>(source->w); ++x)
             toRgba(in + x * bytesPerPixel, out + x * 4);
     }
     SDL_UnlockSurface(rgba.get());
@@ -62,11 +64,46 @@ OwnedSurface rebuiltAsRgba(SDL_Surface* source, void (*toRgba)(const Uint8*, Uin
     return rgba;
 }
 
+Uint32 bigEndian32(const Uint8* bytes)
+{
+    return Uint32(bytes[0]) << 24 | Uint32(bytes[1]) << 16 | Uint32(bytes[2]) << 8 | bytes[3];
+}
+
+// Whether the chunks of the PNG at the stream's position lie within the
+// file up to its image data (IDAT); the position is left as it was.
+// SDL_image's PNG loader takes no notice of a read that comes short, and
+// libpng, still looking for the image data, then reads the last bytes
+// again for ever: a file that ends before its image data, or a chunk there
+// that claims to run past the end, held the program at its start while
+// libpng wrote two warnings a chunk on standard error. From the image data
+// on, libpng itself ends at a short read.
+bool pngChunksReachImageData(SDL_RWops* file)
+{
+    const int start = SDL_RWtell(file);
+    const long long end = SDL_RWseek(file, 0, RW_SEEK_END);
+    bool reached = false;
+    // The chunks follow the 8-byte signature: length, type, data, CRC.
+    long long at = start + 8;
+    Uint8 header[8];
+    while (at + 8 <= end && SDL_RWseek(file, static_cast<int>(at), RW_SEEK_SET) == at &&
+           SDL_RWread(file, header, sizeof header, 1) == 1) {
+        if (std::memcmp(header + 4, "IDAT", 4) == 0) {
+            reached = true;
+            break;
+        }
+        at += 12 + static_cast<long long>(bigEndian32(header));
+    }
+    SDL_RWseek(file, start, RW_SEEK_SET);
+    return reached;
+}
+
 // The loader that IMG_Load would choose, called by name where a mended
 // layout depends on which loader made the surface.
 OwnedSurface decode(SDL_RWops* file, const char* path)
 {
     if (IMG_isPNG(file)) {
+        if (!pngChunksReachImageData(file))
+            return nullptr;
         OwnedSurface png(IMG_LoadPNG_RW(file));
         return png && holdsGreyAlphaPairs(*png) ? rebuiltAsRgba(png.get(), greyAlphaToRgba)
                                                 : std::move(png);

@@ -13,6 +13,8 @@
 // - a grey PNG with a transparent grey level (tRNS): SDL_image gives
 //   libpng's grey and alpha byte pairs as a 16-bit surface without alpha,
 //   whose masks read them as colours, other ones on each SDL runtime.
-// Returns null when the file cannot be opened or decoded, or when the RGBA
-// surface cannot be made. The caller owns the result. Needs no SDL_Init.
+// A PNG that ends before its image data, or a chunk before it that runs
+// past the end of the file (a cut or broken file), is not decoded:
+// SDL_image would read past its end for ever. Returns null when the file cannot be opened or decoded, or when the
+// RGBA surface cannot be made. The caller owns the result. Needs no SDL_Init.
 OwnedSurface decodeImageFile(const char* path);

@@ -31,21 +31,37 @@ SDL_PixelFormat rgbaFormatLike(const SDL_PixelFormat& source)
     return format;
 }
 
-// The surface's rows are width x 4 bytes, which OpenGL's default unpack
-// alignment of 4 reads without any pixel-store setting.
-void upload(const SDL_Surface& rgba, bool useMipmaps)
+void clearOpenGlErrors()
 {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+// The surface's rows are width x 4 bytes, which OpenGL's default unpack
+// alignment of 4 reads without any pixel-store setting. False when the
+// upload failed: GLU's mipmap builder out of memory, or a level OpenGL
+// refused (a side past its largest, no memory for it).
+bool upload(const SDL_Surface& rgba, bool useMipmaps)
+{
+    // Errors left from before are not this upload's.
+    clearOpenGlErrors();
     if (useMipmaps) {
-        // GLU rescales sides that are not powers of two.
-        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, rgba.w, rgba.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                          rgba.pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // GLU rescales sides that are not powers of two, and sides past the
+        // largest OpenGL takes. It reports its own failures; those of the
+        // levels it hands to OpenGL show as OpenGL errors.
+        if (gluBuild2DMipmaps(GL_TEXTURE_2D, 4, rgba.w, rgba.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                              rgba.pixels) != 0)
+            return false;
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, 4, rgba.w, rgba.h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      rgba.pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    useMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return true;
 }
 
 }  // namespace
@@ -66,11 +82,19 @@ GLuint loadTextureFile(const char* path, bool useMipmaps)
     if (!flipped)
         return 0;
 
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    upload(*flipped, useMipmaps);
-    return name;
+    if (upload(*flipped, useMipmaps))
+        return name;
+    // No texture: the name goes back, the binding is as it was, and the
+    // failure's errors go with it.
+    glDeleteTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    clearOpenGlErrors();
+    return 0;
 }
 
 SDL_Surface* flipVertically(SDL_Surface* surface)

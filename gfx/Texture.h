@@ -11,7 +11,9 @@
 // minification is trilinear; otherwise one level, linear.
 // Returns the new texture's name, left bound to GL_TEXTURE_2D, or 0 when the
 // file cannot be read or decoded (then no name is generated and OpenGL is
-// not touched). Needs a current OpenGL context.
+// not touched) or when the upload fails (GLU out of memory; without
+// mipmaps, a side OpenGL refuses): then the name is deleted again and the
+// binding left as it was. Needs a current OpenGL context.
 GLuint loadTextureFile(const char* path, bool useMipmaps);
 
 // Returns a new software surface holding the rows of `surface` in reverse

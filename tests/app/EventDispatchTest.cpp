@@ -2,7 +2,6 @@
 // real window under Xvfb.
 
 #include "EventDispatch.h"
-#include "PictureFile.h"
 #include "RecordingCamera.h"
 #include "ScratchDirectory.h"
 #include "StartUp.h"
@@ -52,7 +51,7 @@ class ForwardedEvent : public Dispatch, public ::testing::WithParamInterface<For
 
 TEST_P(ForwardedEvent, ReachesItsCameraHandler)
 {
-    dispatchEvent(GetParam().event);
+    EXPECT_FALSE(dispatchEvent(GetParam().event));
 
     EXPECT_EQ(camera->calls, Calls{GetParam().call});
     EXPECT_TRUE(nothingWritten());
@@ -77,18 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "button down 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// p takes the screenshot whatever the modifiers, and the camera never hears
-// of that key-down.
+// p asks for the screenshot whatever the modifiers, and the camera never
+// hears of that key-down. The picture is taken once the pass has drawn its
+// frame (FramePassTest), never here: nothing is drawn yet.
 class KeyDownOfP : public Dispatch, public ::testing::WithParamInterface<SDLMod> {};
 
-TEST_P(KeyDownOfP, WritesTheScreenshotAndStopsThere)
+TEST_P(KeyDownOfP, AsksForTheScreenshotAndStopsThere)
 {
-    dispatchEvent(keyEvent(SDL_KEYDOWN, SDLK_p, GetParam()));
+    EXPECT_TRUE(dispatchEvent(keyEvent(SDL_KEYDOWN, SDLK_p, GetParam())));
 
     EXPECT_TRUE(camera->calls.empty());
-    const Picture shot = readPictureFile("test.bmp");
-    EXPECT_EQ(shot.width, 640);
-    EXPECT_EQ(shot.height, 480);
+    EXPECT_TRUE(nothingWritten());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, KeyDownOfP,
@@ -104,7 +102,7 @@ TEST_P(IgnoredEvent, ChangesNothing)
     const double yaw = camera->yaw, pitch = camera->pitch;
     const auto keyStates = camera->keyStates;
 
-    dispatchEvent(eventOfType(GetParam()));
+    EXPECT_FALSE(dispatchEvent(eventOfType(GetParam())));
 
     EXPECT_TRUE(camera->calls.empty());
     EXPECT_EQ(camera->position.x, position.x);

@@ -2,8 +2,11 @@
 // its calls) in a real window under Xvfb.
 
 #include "DrawFrame.h"
+#include "EventDispatch.h"
 #include "FrameLoop.h"
+#include "PictureFile.h"
 #include "RecordingCamera.h"
+#include "ScratchDirectory.h"
 #include "StartUp.h"
 #include "TestWindow.h"
 #include "XSession.h"
@@ -164,6 +167,48 @@ TEST_F(FramePass, DrawFramePresentsAFrameClearedToBlack)
             const Rgba pixel = shown.at(x, y);
             ASSERT_EQ(pixel.r + pixel.g + pixel.b, 0) << "first lit pixel (" << x << ", " << y << ")";
         }
+}
+
+// The key p saves the frame its pass draws, as the window then shows it:
+// in the very first pass too, when the buffer the frame is drawn in has
+// held nothing yet (black), and in a later pass, when it held the frame
+// before (the view before the input of this pass).
+TEST_F(FramePass, KeyDownOfPSavesTheFrameOfItsPassAsTheWindowShowsIt)
+{
+    const ScratchDirectory scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    SDL_WM_SetCaption("frame pass test", nullptr);
+    const XSession screen;
+    ASSERT_TRUE(screen.ok());
+    // Nothing of the scene in view: each frame is its clear colour alone.
+    camera->pitch = 89;
+    camera->updateDirection();
+    camera->moveTo(Vector3(0, 0, 900));
+    struct Pass {
+        const char* name;
+        GLclampf red, green, blue;
+    };
+    Uint32 stamp = SDL_GetTicks();
+    for (const Pass pass : {Pass{"first", 1, 0, 0}, Pass{"second", 0, 0, 1}}) {
+        SCOPED_TRACE(std::string(pass.name) + " pass");
+        glClearColor(pass.red, pass.green, pass.blue, 1);
+        SDL_Event p = keyEvent(SDL_KEYDOWN, SDLK_p);
+        ASSERT_EQ(SDL_PushEvent(&p), 0);
+
+        runFramePass(stamp);
+
+        const Picture saved = readPictureFile(screenshotFile);
+        ASSERT_EQ(saved.width, 640);
+        EXPECT_EQ(saved.at(320, 240).r, pass.red * 255);
+        EXPECT_EQ(saved.at(320, 240).b, pass.blue * 255);
+        const XSession::WindowId window = screen.findWindowNamed("frame pass test");
+        ASSERT_NE(window, 0u);
+        // Kept beside the scratch folder, which goes with the test.
+        EXPECT_TRUE(picturesMatch(saved, screen.contents(window), 0,
+                                  std::string("../shown-frame-actual-") + pass.name + ".bmp"));
+    }
+    glClearColor(0, 0, 0, 0);
+    EXPECT_EQ(std::count(camera->calls.begin(), camera->calls.end(), "key down 112"), 0);
 }
 
 }  // namespace

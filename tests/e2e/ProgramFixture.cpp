@@ -64,15 +64,24 @@ Picture ProgramFixture::screenshot()
 Picture ProgramFixture::changedView(const Picture& before)
 {
     Picture previous = screenshot();
+    if (previous.width == 0 || previous.rgba == before.rgba) {
+        ADD_FAILURE() << (previous.width == 0 ? "no screenshot came"
+                                              : "the screenshot after the input does not show it");
+        return {};
+    }
     Picture latest;
     const bool rested = pollUntil(
         [&] {
             latest = screenshot();
-            const bool settled = latest.width > 0 && latest.rgba == previous.rgba &&
-                                 latest.rgba != before.rgba;
+            const bool settled = latest.width > 0 && latest.rgba == previous.rgba;
             previous = latest;
             return settled;
         },
         20s);
-    return rested ? latest : Picture{};
+    if (!rested)
+        return {};
+    const XSession::WindowId window = screen.findWindowNamed(caption);
+    EXPECT_TRUE(picturesMatch(latest, screen.contents(window), 0, scratch.path() + "/../shown-actual.bmp"))
+        << "the screenshot is not the frame the window shows";
+    return latest;
 }

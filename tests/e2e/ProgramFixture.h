@@ -21,9 +21,14 @@ protected:
 
     // Presses p and reads the "test.bmp" it writes; width 0 when none came.
     Picture screenshot();
-    // Screenshots until two in a row are equal and differ from `before`:
-    // what the program shows once a change has come to rest. Width 0 when
-    // the view did not change or did not come to rest.
+    // What the program shows once the input sent before has changed its
+    // view from `before` and the change has come to rest. The input came
+    // before the key p, so the first screenshot must show its change (a
+    // failure is recorded otherwise); a view that goes on moving by itself
+    // (the wheel's climb) is followed by screenshots, each of a later
+    // frame, until two in a row are equal. That last one must be what the
+    // window shows on the screen. Width 0 when the view did not change or
+    // did not come to rest.
     Picture changedView(const Picture& before);
     // Waits at most `limit` for the program to end, and expects status 0;
     // the failure shows what the program wrote to standard error.

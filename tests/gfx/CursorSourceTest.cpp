@@ -11,8 +11,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,25 +160,67 @@ TEST_F(CursorSourceWriter, UnopenableOutputGivesMinusOne)
     EXPECT_FALSE(fileExists("no-such-directory"));
 }
 
+// The names in the scratch folder, so that a new file left beside the
+// output shows.
+std::vector<std::string> folderNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // A write that fails part way (here past a file size limit, as on a full
-// disk) must not pass for success, nor leave a cut-off file behind.
-TEST_F(CursorSourceWriter, FailedWriteGivesMinusOneAndLeavesNoFile)
+// disk) must not pass for success, nor leave a cut-off file behind, nor
+// touch a file that was there: the user's earlier output stays byte for byte.
+TEST_F(CursorSourceWriter, FailedWriteGivesMinusOneAndLeavesTheOutputAsItWas)
 {
     ASSERT_TRUE(writePng("arrow.png", TestImage(64, 64, black)));
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    // Past the limit a write fails with EFBIG instead of raising SIGXFSZ.
-    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string earlier = "const char *arrow[] = { /* an earlier cursor */ };\n";
+    for (const bool outputThere : {false, true}) {
+        SCOPED_TRACE(outputThere ? "an earlier arrow.h" : "no arrow.h");
+        if (outputThere) {
+            ASSERT_TRUE(writeFile("arrow.h", earlier));
+        }
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 100;
+        // Past the limit a write fails with EFBIG instead of raising SIGXFSZ.
+        const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    const int result = writeCursorSource("arrow.png", "arrow.h");
+        const int result = writeCursorSource("arrow.png", "arrow.h");
 
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(result, -1);
-    EXPECT_FALSE(fileExists("arrow.h"));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(result, -1);
+        if (outputThere) {
+            EXPECT_EQ(readFile("arrow.h"), earlier);
+        }
+        const std::vector<std::string> left =
+            outputThere ? std::vector<std::string>{"arrow.h", "arrow.png"}
+                        : std::vector<std::string>{"arrow.png"};
+        EXPECT_EQ(folderNames(), left);
+    }
+}
+
+// A written text replaces an earlier one whole; a device is written into,
+// never replaced.
+TEST_F(CursorSourceWriter, ReplacesAnEarlierFileAndWritesIntoADevice)
+{
+    ASSERT_TRUE(writePng("arrow.png", TestImage(8, 1, black)));
+    ASSERT_TRUE(writeFile("arrow.h", std::string(5000, '#')));
+
+    ASSERT_EQ(writeCursorSource("arrow.png", "arrow.h"), 0);
+    const std::vector<std::string> strings = declaredStrings(readFile("arrow.h"));
+    ASSERT_EQ(strings.size(), 6u);
+    EXPECT_EQ(strings[4], "XXXXXXXX");
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"arrow.h", "arrow.png"}));
+
+    EXPECT_EQ(writeCursorSource("arrow.png", "/dev/null"), 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

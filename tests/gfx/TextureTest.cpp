@@ -10,7 +10,10 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,5 +256,92 @@ INSTANTIATE_TEST_SUITE_P(
         UploadPath{true, GL_LINEAR_MIPMAP_LINEAR, 32, 16, true},
         UploadPath{false, GL_LINEAR, 30, 20, false}),
     [](const auto& info) { return info.param.useMipmaps ? "Mipmapped" : "SingleLevel"; });
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool underAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+// The sizes of this process's mappings, as the address-space limit counts
+// them, in bytes; 0 when they cannot be read.
+rlim_t addressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0)
+            return static_cast<rlim_t>(std::stoull(line.substr(7))) * 1024;
+    return 0;
+}
+
+// An upload that fails gives 0, as a file that fails to load does: no name
+// is kept, and the binding is as it was. Without mipmaps OpenGL refuses a
+// side past its largest; GLU's builder rescales such a side, and fails
+// when memory runs out, here under an address-space limit that leaves room
+// for the decoded picture and its two copies but not for the levels.
+struct RefusedUpload {
+    const char* name;
+    bool useMipmaps;
+    bool outOfMemory;
+};
+
+void PrintTo(const RefusedUpload& r, std::ostream* out) { *out << r.name; }
+
+class UploadFailure : public TextureLoading,
+                      public ::testing::WithParamInterface<RefusedUpload> {};
+
+TEST_P(UploadFailure, GivesZeroAndKeepsNoName)
+{
+    const RefusedUpload refused = GetParam();
+    if (refused.outOfMemory && underAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's allocator reserves the address space a limit would count";
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    // Tall rather than wide: SDL 1.2 holds a row's bytes in 16 bits.
+    const int width = refused.outOfMemory ? 4096 : 1;
+    const int height = refused.outOfMemory ? 4096 : largest + 1;
+    writePngPicture("big.png", width, height, [](int, int) { return red; });
+    GLuint before = 0;
+    glGenTextures(1, &before);
+    glBindTexture(GL_TEXTURE_2D, before);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    if (refused.outOfMemory) {
+        const rlim_t surface = static_cast<rlim_t>(width) * height * 4;
+        const rlim_t inUse = addressSpaceInUse();
+        ASSERT_GT(inUse, 0u);
+        rlimit tight = saved;
+        tight.rlim_cur = inUse + 3 * surface + surface / 4;
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    }
+
+    const GLuint name = loadTextureFile("big.png", refused.useMipmaps);
+
+    setrlimit(RLIMIT_AS, &saved);
+    EXPECT_EQ(name, 0u);
+    EXPECT_EQ(boundTexture(), GLint(before));
+    // Mesa hands out names in order: the load's was the next one.
+    EXPECT_FALSE(glIsTexture(before + 1)) << "the failed upload kept its name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uploads, UploadFailure,
+    ::testing::Values(RefusedUpload{"SingleLevelPastTheLargestSide", false, false},
+                      RefusedUpload{"MipmapsOutOfMemory", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// GLU's builder takes a side past OpenGL's largest and rescales it.
+TEST_F(TextureLoading, MipmapsTakeASidePastTheLargest)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    writePngPicture("tall.png", 1, largest + 1, [](int, int) { return red; });
+
+    ASSERT_NE(loadTextureFile("tall.png", true), 0u);
+    EXPECT_EQ(levelParameter(0, GL_TEXTURE_HEIGHT), largest);
+}
 
 }  // namespace

@@ -390,19 +390,19 @@ class Program:
         return picture if picture and picture != "ended" else None
 
     def view(self, keys, differing_from=None, limit=20):
-        """Screenshots until two in a row are equal (and differ from
-        `differing_from`, when given): the view once it has come to rest.
-        None when it did not. The program reads its picture from the frame
-        buffer that it is about to draw into, and on Wayland that is one of
-        several that take turns, holding a frame some passes old: the
-        screenshots are taken far enough apart for every one of them to
-        have been drawn again in between."""
+        """The view once the input sent before has come to rest. The input
+        came before the key p, so the first screenshot shows it: None when
+        it equals `differing_from` (when given). A view that goes on moving
+        by itself (the wheel's climb) is followed by screenshots, each of a
+        later frame, until two in a row are equal; None when it did not
+        come to rest."""
         previous = [self.screenshot(keys)]
+        if previous[0] is None or previous[0] == differing_from:
+            return None
 
         def rested():
-            time.sleep(0.2)
             latest = self.screenshot(keys)
-            settled = latest is not None and latest == previous[0] and latest != differing_from
+            settled = latest is not None and latest == previous[0]
             previous[0] = latest
             return latest if settled else None
         return poll_until(rested, limit, every=0)
