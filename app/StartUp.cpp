@@ -2,6 +2,7 @@
 
 #include "DisplaySystem.h"
 #include "GrabMotion.h"
+#include "LoadedLibraries.h"
 #include "SceneTextures.h"
 
 #include <GL/gl.h>
@@ -52,6 +53,7 @@ int startUp()
     startUpStep("opening the window");
     if (!SDL_SetVideoMode(windowWidth, windowHeight, colourDepth, SDL_OPENGL))
         return reportFailure("cannot open the 640x480 OpenGL window");
+    pinLoadedLibraries();
     watchForLostDisplay();
 
     setUpProjection();
