@@ -3,6 +3,7 @@
 #include "DisplaySystem.h"
 #include "GrabMotion.h"
 #include "SceneTextures.h"
+#include "Watch.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
