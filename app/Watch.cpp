@@ -32,6 +32,7 @@ int wakePipe[2] = {-1, -1};
 std::atomic<int> watchedSocket{-1};
 std::atomic<const char*> watchedSocketLine{nullptr};
 std::atomic<const char*> currentStep{"starting"};
+std::atomic<bool> startUpEnded{false};
 
 // The watch's states from beginStartUp on, changed by both threads under
 // the mutex; never by a signal handler, which only writes to the pipe.
@@ -313,7 +314,7 @@ void startUpStep(const char* step)
 
 const char* currentStartUpStep()
 {
-    return currentStep;
+    return startUpEnded ? nullptr : currentStep.load();
 }
 
 void pauseStartUpBound()
@@ -328,6 +329,7 @@ void resumeStartUpBound()
 
 void endStartUp()
 {
+    startUpEnded = true;
     step([](WatchStates& s) { s.endStartUp(); });
 }
 

@@ -39,7 +39,8 @@ void beginStartUp(Uint32 boundMs);
 // line: `step` is a constant text such as "opening the window".
 void startUpStep(const char* step);
 
-// The step last named by startUpStep, "starting" before any.
+// The step last named by startUpStep, "starting" before any; null once
+// endStartUp has been called.
 const char* currentStartUpStep();
 
 // Stops and restarts the bound's clock, around start-up work that waits on
