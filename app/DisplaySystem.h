@@ -9,8 +9,10 @@
 //
 // The watch thread (Watch.h) also watches the connection for it.
 
-// Before SDL_Init, once. Picks SDL's video driver, unless the user has named
-// one in SDL_VIDEODRIVER:
+// Before SDL_Init, once. Keeps SDL from having a D-Bus session bus launched
+// for it where none runs (DBUS_SESSION_BUS_ADDRESS, unless the user has set
+// it). Picks SDL's video driver, unless the user has named one in
+// SDL_VIDEODRIVER:
 // - Wayland in a Wayland session (WAYLAND_DISPLAY set) when the SDL 1.2
 //   loaded at run time is the compatibility layer over SDL 2, the only one
 //   with a Wayland driver: there the pointer lock and the relative motion
