@@ -75,6 +75,7 @@ int startUp()
 void releaseAtExit()
 {
     delete theCamera;
+    quitProgressed();
     SDL_Quit();
     endQuitGrace();
 }

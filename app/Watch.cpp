@@ -113,7 +113,7 @@ void act(WatchVerdict verdict, int signalNumber)
                       wholeSeconds(boundMsOfLine), currentStep.load());
         leaveWithLine(line);
     case WatchVerdict::endAfterGrace:
-        std::snprintf(line, sizeof line, "flythrough: still running %u s after the signal\n",
+        std::snprintf(line, sizeof line, "flythrough: no progress for %u s after the signal\n",
                       wholeSeconds(quitGraceMs));
         writeLine(line);
         endAsSignalled(signalNumber);
@@ -336,7 +336,15 @@ void endStartUp()
 bool quitWasSignalled()
 {
     const std::lock_guard<std::mutex> lock(statesMutex);
-    return states && states->quitSignal() != 0;
+    if (!states)
+        return false;
+    states->progressMade(nowMs());
+    return states->quitSignal() != 0;
+}
+
+void quitProgressed()
+{
+    step([](WatchStates& s) { s.progressMade(nowMs()); });
 }
 
 void endQuitGrace()

@@ -52,13 +52,19 @@ void resumeStartUpBound();
 // Once start-up has finished: the bound is off, and a signal becomes a quit
 // request (quitWasSignalled), which the frame loop turns into SDL's quit
 // event, as SDL itself does with its own handlers, so that the program
-// leaves with status 0. A program still running 3 s after that signal ends
-// as the signal's default action does, with the line "flythrough: still
-// running 3 s after the signal".
+// leaves with status 0. A program that then makes no progress for 3 s (no
+// frame pass begins, no step of its way out ends: a display that stopped
+// answering) ends as the signal's default action does, with the line
+// "flythrough: no progress for 3 s after the signal".
 void endStartUp();
 
-// True once a signal has asked the running program to quit.
+// True once a signal has asked the running program to quit. Asked at the
+// head of each frame pass, it is also the pass's sign of progress.
 bool quitWasSignalled();
+
+// A step of the program's own way out is done: the grace after a quit
+// signal runs again from now.
+void quitProgressed();
 
 // Once the program's own way out is done (the camera deleted, SDL shut
 // down): the grace after a quit signal is off, so that what the C runtime

@@ -41,6 +41,12 @@ void WatchStates::endGrace()
         state_ = WatchState::leaving;
 }
 
+void WatchStates::progressMade(long long nowMs)
+{
+    if (state_ == WatchState::quitting)
+        graceDue_ = nowMs + graceMs_;
+}
+
 void WatchStates::cannotWatch()
 {
     if (state_ == WatchState::starting)

@@ -13,7 +13,9 @@
 //     (the program ends)                          leaving
 //
 // starting has the start-up bound, which can be paused and resumed; quitting
-// has the quit grace. Each deadline belongs to its state alone, so no step
+// has the quit grace, which runs again from each sign of progress the main
+// thread gives on its way out: it ends a program that hangs, not one that
+// quits slowly on a busy machine. Each deadline belongs to its state alone, so no step
 // of the main thread can erase the grace that a signal has set.
 // unwatched is where the watch could not start: no signal is taken over, so
 // each keeps its default action, and nothing is bounded.
@@ -27,8 +29,8 @@ enum class WatchVerdict {
     endAsSignalled,
     // Leave with the start-up bound's line and status 1.
     leaveOverBound,
-    // Say that the program still ran at the end of the grace, then end as
-    // the quit signal's default action does.
+    // Say that the program made no progress for the grace, then end as the
+    // quit signal's default action does.
     endAfterGrace,
 };
 
@@ -58,6 +60,9 @@ public:
     void endGrace();
     // starting to unwatched.
     void cannotWatch();
+    // The main thread is still on its way: while quitting, the grace runs
+    // whole again from `nowMs`.
+    void progressMade(long long nowMs);
 
     // The watch thread's steps.
     WatchVerdict signalSeen(int signalNumber, long long nowMs);

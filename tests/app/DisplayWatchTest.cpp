@@ -141,7 +141,7 @@ TEST_P(Signal, OnceUpBecomesAQuitRequest)
         ::testing::ExitedWithCode(0), "^$");
 }
 
-TEST_P(Signal, OnceUpEndsTheProgramThatDoesNotQuitWithinThreeSeconds)
+TEST_P(Signal, OnceUpEndsTheProgramThatMakesNoProgressForThreeSeconds)
 {
     const int signalNumber = GetParam().signalNumber;
     EXPECT_EXIT(
@@ -153,7 +153,7 @@ TEST_P(Signal, OnceUpEndsTheProgramThatDoesNotQuitWithinThreeSeconds)
             std::this_thread::sleep_for(milliseconds(8000));
             std::_Exit(5);
         },
-        ::testing::KilledBySignal(signalNumber), "^flythrough: still running 3 s after the signal\n$");
+        ::testing::KilledBySignal(signalNumber), "^flythrough: no progress for 3 s after the signal\n$");
 }
 
 // What is left once the program's own way out is done (a sanitizer build's

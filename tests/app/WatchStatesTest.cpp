@@ -110,6 +110,31 @@ TEST(WatchStates, ASecondSignalEndsTheProgramAtOnce)
     EXPECT_EQ(watch.state(), WatchState::leaving);
 }
 
+// A program that quits slowly (a busy machine's first frames, SDL's
+// shut-down) is not taken for one that hangs.
+TEST(WatchStates, EachSignOfProgressWhileQuittingRunsTheGraceWholeAgain)
+{
+    WatchStates watch = upAndRunning();
+    const long long signalledAt = start + 200;
+    watch.signalSeen(SIGTERM, signalledAt);
+    const long long progressAt = signalledAt + grace - 1;
+    watch.progressMade(progressAt);
+    EXPECT_EQ(watch.nextDeadline(), progressAt + grace);
+    EXPECT_EQ(watch.timeHasCome(signalledAt + grace), WatchVerdict::goOn);
+    EXPECT_EQ(watch.timeHasCome(progressAt + grace), WatchVerdict::endAfterGrace);
+}
+
+TEST(WatchStates, ProgressOutsideQuittingBoundsNothing)
+{
+    WatchStates starting(bound, grace, start);
+    starting.progressMade(start + 10);
+    EXPECT_EQ(starting.nextDeadline(), start + bound);
+    WatchStates running = upAndRunning();
+    running.progressMade(start + 10);
+    EXPECT_EQ(running.nextDeadline(), -1);
+    EXPECT_EQ(running.state(), WatchState::running);
+}
+
 // The main thread's steps that come after the watch thread's signal, in
 // whatever order the two threads meet, leave its grace as it was.
 struct LateStep {
