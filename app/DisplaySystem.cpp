@@ -2,9 +2,12 @@
 
 #include "DisplayPlatform.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -34,10 +37,31 @@ bool inWaylandSession()
     return socket && *socket;
 }
 
+// SDL talks to the session bus (the screen saver, input methods). Where no
+// bus is running, D-Bus's X autolaunch (dbus-x11) would start dbus-launch
+// and a bus of their own, which outlive the program and keep a connection
+// to the X display open: over ssh -X the login never returns. So where the
+// user has set no bus address and no bus listens where D-Bus looks first
+// ($XDG_RUNTIME_DIR/bus), the address is one that D-Bus's libraries refuse
+// without launching anything, and SDL goes without the bus, as it does
+// where D-Bus is not installed at all.
+void launchNoSessionBus()
+{
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const char* runtimeDirectory = std::getenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (runtimeDirectory && *runtimeDirectory &&
+        stat((std::string(runtimeDirectory) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode))
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 }  // namespace
 
 void chooseDisplaySystem()
 {
+    launchNoSessionBus();
 #if defined(SDL_VIDEO_DRIVER_X11)
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (!chosen || !*chosen) {

@@ -7,22 +7,12 @@
 // file each (X11Display.cpp, WaylandDisplay.cpp); the rest of the program
 // asks these functions and never which system runs.
 //
-// It also keeps the start from hanging and lets signals end the program at
-// any moment: one watch thread of its own, which never touches SDL or
-// OpenGL, sees SIGTERM and SIGINT, a display connection that breaks, and a
-// start-up that has waited on the display for longer than startUpBoundMs.
+// The watch thread (Watch.h) also watches the connection for it.
 
-// How long a start-up may wait on the display: for SDL video, the window and
-// the pointer grab, the loading of the textures not counted. The whole
-// start-up, textures included, took 0.1 to 0.2 s on Xvfb, sway and mutter;
-// with 2 cores, or 1, shared with 6 to 8 busy loops, 0.7 s at most on Xvfb
-// and 1.8 s at most in 150 starts through Xwayland under mutter. 30 s is
-// well beyond any of those, and still ends a start that cannot finish
-// before a user gives up on it.
-constexpr Uint32 startUpBoundMs = 30000;
-
-// Before SDL_Init, once. Picks SDL's video driver, unless the user has named
-// one in SDL_VIDEODRIVER:
+// Before SDL_Init, once. Keeps SDL from having a D-Bus session bus launched
+// for it where none runs (DBUS_SESSION_BUS_ADDRESS, unless the user has set
+// it). Picks SDL's video driver, unless the user has named one in
+// SDL_VIDEODRIVER:
 // - Wayland in a Wayland session (WAYLAND_DISPLAY set) when the SDL 1.2
 //   loaded at run time is the compatibility layer over SDL 2, the only one
 //   with a Wayland driver: there the pointer lock and the relative motion
@@ -68,42 +58,3 @@ void leaveIfDisplayLost();
 // have already come back, which after a warp or a grab may be none of them.
 // Needs SDL video and the window up.
 void settleDisplayEvents();
-
-// Before SDL_Init, once: takes SIGTERM and SIGINT over from SDL (where their
-// action is still the default one, so an ignored signal stays ignored) and
-// starts the bound of `boundMs` on the start-up. Until endStartUp, either
-// signal ends the program as the signal's default action does; so does a
-// second signal at any time. Once the bound has run out, the program leaves
-// with status 1 and the line "flythrough: the display did not let the
-// program start within N s, while <step>", the step being the one last
-// named by startUpStep ("starting" before any). Both signals reach the
-// watch thread alone from then on: the calling thread, and every thread
-// started after, keeps them blocked.
-void beginStartUp(Uint32 boundMs);
-
-// Names the start-up step that now waits on the display, for the bound's
-// line: `step` is a constant text such as "opening the window".
-void startUpStep(const char* step);
-
-// Stops and restarts the bound's clock, around start-up work that waits on
-// nothing but this machine (the loading of the textures). Resuming gives the
-// bound its whole length again.
-void pauseStartUpBound();
-void resumeStartUpBound();
-
-// Once start-up has finished: the bound is off, and a signal becomes a quit
-// request (quitWasSignalled), which the frame loop turns into SDL's quit
-// event, as SDL itself does with its own handlers, so that the program
-// leaves with status 0. A program still running 3 s after that signal ends
-// as the signal's default action does, with the line "flythrough: still
-// running 3 s after the signal".
-void endStartUp();
-
-// True once a signal has asked the running program to quit.
-bool quitWasSignalled();
-
-// Once the program's own way out is done (the camera deleted, SDL shut
-// down): the grace after a quit signal is off, so that what the C runtime
-// still does on its way out, such as a sanitizer build's leak check, is not
-// cut short and taken for a program that hangs.
-void endQuitGrace();

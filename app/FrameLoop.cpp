@@ -4,6 +4,7 @@
 #include "DrawFrame.h"
 #include "EventDispatch.h"
 #include "StartUp.h"
+#include "Watch.h"
 
 Uint32 millisecondsSince(Uint32 stamp, Uint32 now)
 {

@@ -4,6 +4,7 @@
 #include "GrabMotion.h"
 #include "LoadedLibraries.h"
 #include "SceneTextures.h"
+#include "Watch.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -76,6 +77,7 @@ int startUp()
 void releaseAtExit()
 {
     delete theCamera;
+    quitProgressed();
     SDL_Quit();
     endQuitGrace();
 }

@@ -1,13 +1,47 @@
 #include "DisplayPlatform.h"
+#include "Watch.h"
 
 #include <SDL.h>
 // After SDL.h: on X11 this brings in Xlib, whose macros (None, Status...)
 // must stay out of every other file.
 #include <SDL_syswm.h>
 
+#include <cstdio>
+
 namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+
+// The handler in place before the program's: Xlib's own, which prints the
+// failed request over several lines and calls exit(1).
+XErrorHandler handlerBefore = nullptr;
+
+// A request the X server refused. During start-up that is one SDL or the GL
+// driver made on the program's behalf and did not expect to fail, such as
+// an OpenGL context the server will not make (indirect GLX on a server
+// without it): the program has no window to show and leaves with one line
+// of its own, naming the step. Once up, Xlib's own handler as before. SDL
+// puts handlers of its own in front of this one around the requests it
+// expects to fail, and passes on the others.
+int reportRefusedRequest(Display* display, XErrorEvent* error)
+{
+    const char* step = currentStartUpStep();
+    if (!step)
+        return handlerBefore ? handlerBefore(display, error) : 0;
+    char reason[96] = "";
+    XGetErrorText(display, error->error_code, reason, sizeof reason);
+    static char line[256];
+    std::snprintf(line, sizeof line,
+                  "flythrough: the X display refused a request while %s: %s, request %u.%u\n", step, reason,
+                  static_cast<unsigned>(error->request_code), static_cast<unsigned>(error->minor_code));
+    leaveWithLine(line);
+}
+
+// Before SDL_Init, so that SDL's own handlers come in front of it.
+void prepare()
+{
+    handlerBefore = XSetErrorHandler(reportRefusedRequest);
+}
 
 // Xlib's I/O error handler must not return. Only async-signal-safe calls:
 // the process may be anywhere inside Xlib or SDL when it runs. The classic
@@ -38,12 +72,11 @@ void settle()
 
 #else
 
+void prepare() {}
 void watch() {}
 void settle() {}
 
 #endif
-
-void prepare() {}
 
 // Xlib's handler already runs at the first failed read or write.
 void leaveIfLost() {}

@@ -1,20 +1,25 @@
-// The watch thread's part of the seam on its own, each case in a child
-// process: the start-up bound, the signals before and after start-up, and a
-// watched socket that hangs up or is closed under it.
+// The watch thread on its own, each case in a child process: the start-up
+// bound, the signals before and after start-up, a watched socket that hangs
+// up or is closed under it, and a watch that cannot start.
 
 #include "DisplayPlatform.h"
-#include "DisplaySystem.h"
+#include "Watch.h"
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,21 +69,23 @@ TEST_F(DisplayWatch, TheBoundsLineNamesTheLastStep)
         "^flythrough: the display did not let the program start within 3 s, while opening the window\n$");
 }
 
-TEST_F(DisplayWatch, ThePausedBoundDoesNotRunAndResumesWhole)
+// Paused for twice its length, the bound has not ended the start; resumed,
+// it ends it. That the resumed bound runs its whole length, not what was
+// left of it, is WatchStatesTest's: here it would rest on sleeps' lengths.
+TEST_F(DisplayWatch, APausedBoundDoesNotRunAndAResumedOneEndsTheStart)
 {
     EXPECT_EXIT(
         {
             beginStartUp(300);
             pauseStartUpBound();
             std::this_thread::sleep_for(milliseconds(600));
-            resumeStartUpBound();
-            std::this_thread::sleep_for(milliseconds(150));
-            endStartUp();
-            std::this_thread::sleep_for(milliseconds(600));
             std::fputs("still up\n", stderr);
+            resumeStartUpBound();
+            std::this_thread::sleep_for(milliseconds(5000));
             std::_Exit(5);
         },
-        ::testing::ExitedWithCode(5), "^still up\n$");
+        ::testing::ExitedWithCode(1),
+        "^still up\nflythrough: the display did not let the program start within 1 s, while starting\n$");
 }
 
 struct SignalCase {
@@ -87,6 +94,8 @@ struct SignalCase {
 };
 
 void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
+
+const SignalCase signalCases[] = {{"Term", SIGTERM}, {"Interrupt", SIGINT}};
 
 class Signal : public DisplayWatch, public ::testing::WithParamInterface<SignalCase> {};
 
@@ -132,7 +141,7 @@ TEST_P(Signal, OnceUpBecomesAQuitRequest)
         ::testing::ExitedWithCode(0), "^$");
 }
 
-TEST_P(Signal, OnceUpEndsTheProgramThatDoesNotQuitWithinThreeSeconds)
+TEST_P(Signal, OnceUpEndsTheProgramThatMakesNoProgressForThreeSeconds)
 {
     const int signalNumber = GetParam().signalNumber;
     EXPECT_EXIT(
@@ -144,7 +153,7 @@ TEST_P(Signal, OnceUpEndsTheProgramThatDoesNotQuitWithinThreeSeconds)
             std::this_thread::sleep_for(milliseconds(8000));
             std::_Exit(5);
         },
-        ::testing::KilledBySignal(signalNumber), "^flythrough: still running 3 s after the signal\n$");
+        ::testing::KilledBySignal(signalNumber), "^flythrough: no progress for 3 s after the signal\n$");
 }
 
 // What is left once the program's own way out is done (a sanitizer build's
@@ -191,9 +200,91 @@ TEST_P(Signal, ThatIsIgnoredStaysIgnored)
         ::testing::ExitedWithCode(5), "^$");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Signal,
-                         ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Interrupt", SIGINT}),
+INSTANTIATE_TEST_SUITE_P(Signals, Signal, ::testing::ValuesIn(signalCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where the watch cannot start, both signals keep their default action at
+// every moment, with the one line that says so, and nothing aborts.
+struct Shortage {
+    const char* name;
+    // In the child, before beginStartUp: takes away what the watch needs.
+    void (*imposed)();
+    const char* reason;
+};
+
+// A full descriptor table: descriptors 0 to 2 are open, so no new one can be
+// had under a limit of 3.
+void noDescriptorLeft()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 3;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        std::_Exit(4);
+}
+
+// No process or thread left to the user. Root is not held to the limit, so
+// root's child goes on as nobody.
+void noThreadLeft()
+{
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        std::_Exit(4);
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0)
+        std::_Exit(4);
+}
+
+struct UnwatchedCase {
+    Shortage shortage;
+    SignalCase signal;
+    bool up;
+};
+
+void PrintTo(const UnwatchedCase& c, std::ostream* out)
+{
+    *out << c.shortage.name << c.signal.name << (c.up ? "OnceUp" : "DuringStartUp");
+}
+
+class Unwatched : public DisplayWatch, public ::testing::WithParamInterface<UnwatchedCase> {};
+
+TEST_P(Unwatched, TheSignalEndsTheProgramAsItWouldWithoutAHandler)
+{
+    const UnwatchedCase& c = GetParam();
+    const std::string line = std::string("^flythrough: cannot watch the start-up and the signals \\(") +
+                             c.shortage.reason + "\\); going on without: a signal ends the program at once\n$";
+    EXPECT_EXIT(
+        {
+            signal(c.signal.signalNumber, SIG_DFL);
+            c.shortage.imposed();
+            beginStartUp(60000);
+            if (c.up)
+                endStartUp();
+            kill(getpid(), c.signal.signalNumber);
+            std::this_thread::sleep_for(milliseconds(5000));
+            std::_Exit(5);
+        },
+        ::testing::KilledBySignal(c.signal.signalNumber), line);
+}
+
+const Shortage shortages[] = {{"NoDescriptor", noDescriptorLeft, "Too many open files"},
+                              {"NoThread", noThreadLeft, "Resource temporarily unavailable"}};
+
+std::vector<UnwatchedCase> unwatchedCases()
+{
+    std::vector<UnwatchedCase> cases;
+    for (const Shortage& shortage : shortages)
+        for (const SignalCase& signalCase : signalCases)
+            for (const bool up : {false, true})
+                cases.push_back({shortage, signalCase, up});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortages, Unwatched, ::testing::ValuesIn(unwatchedCases()),
+                         [](const auto& info) {
+                             std::ostringstream name;
+                             PrintTo(info.param, &name);
+                             return name.str();
+                         });
 
 // How the watched socket ends: its peer hangs up while it is watched, or
 // the socket was closed before the watch looked at it, which poll reports

@@ -163,3 +163,20 @@ x_display_socket() {
     esac
     [ -S "/tmp/.X11-unix/X$number" ]
 }
+
+# wait_for_program_up SECONDS PID: until the program PID, working in the
+# current folder on an X display, is up and in its frame loop: it has
+# written the screenshot that a press of p asks for (p is pressed again at
+# each look). Stops waiting as soon as the program has ended.
+wait_for_program_up() {
+    up_found=false
+    wait_until "$1" up_or_end "$2" && $up_found
+}
+up_or_end() {
+    if [ -e test.bmp ]; then
+        up_found=true
+    else
+        xdotool key p 2>/dev/null
+        process_ended "$1"
+    fi
+}

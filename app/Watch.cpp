@@ -1,9 +1,11 @@
-#include "DisplaySystem.h"
+#include "Watch.h"
 
 #include "DisplayPlatform.h"
+#include "WatchStates.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -15,7 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <thread>
+#include <optional>
 
 namespace {
 
@@ -29,15 +31,14 @@ int wakePipe[2] = {-1, -1};
 
 std::atomic<int> watchedSocket{-1};
 std::atomic<const char*> watchedSocketLine{nullptr};
-
-// The monotonic millisecond at which the watch thread acts, 0 for none: the
-// start-up bound, or the end of the grace after a quit signal.
-std::atomic<long long> deadline{0};
-std::atomic<Uint32> boundMs{0};
 std::atomic<const char*> currentStep{"starting"};
-
 std::atomic<bool> startUpEnded{false};
-std::atomic<int> quitSignal{0};
+
+// The watch's states from beginStartUp on, changed by both threads under
+// the mutex; never by a signal handler, which only writes to the pipe.
+std::mutex statesMutex;
+std::optional<WatchStates> states;
+Uint32 boundMsOfLine = 0;
 
 std::atomic_flag leaving = ATOMIC_FLAG_INIT;
 
@@ -76,10 +77,10 @@ void onSignal(int signalNumber)
     _exit(128 + signalNumber);
 }
 
-// poll's timeout for the deadline `due`: -1 (none) for 0.
+// poll's timeout for the deadline `due`: -1 (none) for -1.
 int msUntil(long long due)
 {
-    if (due == 0)
+    if (due < 0)
         return -1;
     const long long left = due - nowMs();
     return left <= 0 ? 0 : left >= INT_MAX ? INT_MAX : static_cast<int>(left);
@@ -91,32 +92,63 @@ void writeLine(const char* line)
     (void)written;  // nothing more to do if even that fails
 }
 
-void onSignalSeen(int signalNumber)
-{
-    if (!startUpEnded || quitSignal != 0)
-        endAsSignalled(signalNumber);
-    quitSignal = signalNumber;
-    deadline = nowMs() + quitGraceMs;
-}
-
 unsigned wholeSeconds(long long ms)
 {
     return static_cast<unsigned>((ms + 999) / 1000);
 }
 
 // On the watch thread, not in a signal handler: snprintf may be used.
-void onDeadline()
+// `signalNumber` is the one just seen, for endAsSignalled.
+void act(WatchVerdict verdict, int signalNumber)
 {
     static char line[160];
-    if (const int signalNumber = quitSignal) {
-        std::snprintf(line, sizeof line, "flythrough: still running %u s after the signal\n",
+    switch (verdict) {
+    case WatchVerdict::goOn:
+        return;
+    case WatchVerdict::endAsSignalled:
+        endAsSignalled(signalNumber);
+    case WatchVerdict::leaveOverBound:
+        std::snprintf(line, sizeof line,
+                      "flythrough: the display did not let the program start within %u s, while %s\n",
+                      wholeSeconds(boundMsOfLine), currentStep.load());
+        leaveWithLine(line);
+    case WatchVerdict::endAfterGrace:
+        std::snprintf(line, sizeof line, "flythrough: no progress for %u s after the signal\n",
                       wholeSeconds(quitGraceMs));
         writeLine(line);
         endAsSignalled(signalNumber);
     }
-    std::snprintf(line, sizeof line, "flythrough: the display did not let the program start within %u s, while %s\n",
-                  wholeSeconds(boundMs), currentStep.load());
-    leaveWithLine(line);
+}
+
+long long nextDeadline()
+{
+    const std::lock_guard<std::mutex> lock(statesMutex);
+    return states ? states->nextDeadline() : -1;
+}
+
+void onSignalSeen(int signalNumber)
+{
+    WatchVerdict verdict = WatchVerdict::goOn;
+    {
+        const std::lock_guard<std::mutex> lock(statesMutex);
+        if (states)
+            verdict = states->signalSeen(signalNumber, nowMs());
+    }
+    act(verdict, signalNumber);
+}
+
+void onTime()
+{
+    WatchVerdict verdict = WatchVerdict::goOn;
+    int quitSignal = 0;
+    {
+        const std::lock_guard<std::mutex> lock(statesMutex);
+        if (states) {
+            verdict = states->timeHasCome(nowMs());
+            quitSignal = states->quitSignal();
+        }
+    }
+    act(verdict, quitSignal);
 }
 
 void watchLoop()
@@ -124,7 +156,7 @@ void watchLoop()
     for (;;) {
         pollfd watched[2] = {{wakePipe[0], POLLIN, 0}, {watchedSocket, 0, 0}};
         const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
-        if (poll(watched, count, msUntil(deadline)) < 0) {
+        if (poll(watched, count, msUntil(nextDeadline())) < 0) {
             if (errno == EINTR)
                 continue;
             return;  // cannot watch any more; the program goes on unwatched
@@ -139,36 +171,53 @@ void watchLoop()
         } else if (watched[0].revents != 0) {
             return;  // the pipe itself failed: nothing can wake the watch any more
         }
-        const long long dueNow = deadline;
-        if (dueNow != 0 && nowMs() >= dueNow)
-            onDeadline();
+        onTime();
     }
 }
 
-// Returns once the thread runs, so that the watch is in place, and that a
-// program which ends at once does not end while the thread is still being
-// set up (LeakSanitizer takes the thread's half-made attributes for a leak).
-void startWatchThread()
+// Static: the thread may still be in notify_one when its starter returns.
+std::mutex threadMutex;
+std::condition_variable threadRuns;
+bool threadRunning = false;
+
+void* runWatch(void*)
 {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        // Static: the thread may still be in notify_one when this returns.
-        static std::mutex mutex;
-        static std::condition_variable changed;
-        static bool running = false;
-        std::thread([] {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                running = true;
-            }
-            changed.notify_one();
-            watchLoop();
-        }).detach();
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [] { return running; });
-    });
+    {
+        const std::lock_guard<std::mutex> lock(threadMutex);
+        threadRunning = true;
+    }
+    threadRuns.notify_one();
+    watchLoop();
+    return nullptr;
+}
+
+// Starts the watch thread once; 0 once it runs, or the error that kept it
+// from starting, then and at every later call. Returns once the thread
+// runs, so that the watch is in place, and that a program which ends at
+// once does not end while the thread is still being set up (LeakSanitizer
+// takes a half-made thread's attributes for a leak).
+int startWatchThread()
+{
+    static int failure = -1;
+    if (failure >= 0)
+        return failure;
+    failure = 0;
+    if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        failure = errno;
+        return failure;
+    }
+    pthread_t thread;
+    failure = pthread_create(&thread, nullptr, runWatch, nullptr);
+    if (failure != 0) {
+        close(wakePipe[0]);
+        close(wakePipe[1]);
+        wakePipe[0] = wakePipe[1] = -1;
+        return failure;
+    }
+    pthread_detach(thread);
+    std::unique_lock<std::mutex> lock(threadMutex);
+    threadRuns.wait(lock, [] { return threadRunning; });
+    return 0;
 }
 
 // Only a signal whose action is still the default one: a signal the user
@@ -187,6 +236,19 @@ void takeOver(int signalNumber)
     sigaction(signalNumber, &mine, nullptr);
 }
 
+// Locks the states and makes one main-thread step, then has the watch look
+// again at its deadline.
+template <typename Step>
+void step(Step&& change)
+{
+    {
+        const std::lock_guard<std::mutex> lock(statesMutex);
+        if (states)
+            change(*states);
+    }
+    wake(0);
+}
+
 }  // namespace
 
 void leaveWithLine(const char* line)
@@ -202,7 +264,9 @@ void leaveWithLine(const char* line)
 
 void leaveWhenHungUp(int socket, const char* line)
 {
-    startWatchThread();
+    // Without the thread, leaveIfLost's own checks remain.
+    if (startWatchThread() != 0)
+        return;
     watchedSocketLine = line;
     watchedSocket = socket;
     wake(0);
@@ -210,9 +274,24 @@ void leaveWhenHungUp(int socket, const char* line)
 
 void beginStartUp(Uint32 bound)
 {
-    boundMs = bound;
-    startWatchThread();
-    resumeStartUpBound();
+    const int failure = startWatchThread();
+    {
+        const std::lock_guard<std::mutex> lock(statesMutex);
+        boundMsOfLine = bound;
+        states.emplace(bound, quitGraceMs, nowMs());
+        if (failure != 0)
+            states->cannotWatch();
+    }
+    if (failure != 0) {
+        // With no thread to take them, the signals keep their default
+        // action, unblocked: they end the program at any moment.
+        std::fprintf(stderr,
+                     "flythrough: cannot watch the start-up and the signals (%s); "
+                     "going on without: a signal ends the program at once\n",
+                     std::strerror(failure));
+        return;
+    }
+    wake(0);
     // SDL_Init puts SDL's own handlers only where the action is the default.
     takeOver(SIGTERM);
     takeOver(SIGINT);
@@ -233,33 +312,42 @@ void startUpStep(const char* step)
     currentStep = step;
 }
 
+const char* currentStartUpStep()
+{
+    return startUpEnded ? nullptr : currentStep.load();
+}
+
 void pauseStartUpBound()
 {
-    if (!startUpEnded)
-        deadline = 0;
+    step([](WatchStates& s) { s.pauseBound(); });
 }
 
 void resumeStartUpBound()
 {
-    if (startUpEnded)
-        return;
-    deadline = nowMs() + boundMs;
-    wake(0);
+    step([](WatchStates& s) { s.resumeBound(nowMs()); });
 }
 
 void endStartUp()
 {
     startUpEnded = true;
-    if (quitSignal == 0)
-        deadline = 0;
+    step([](WatchStates& s) { s.endStartUp(); });
 }
 
 bool quitWasSignalled()
 {
-    return quitSignal != 0;
+    const std::lock_guard<std::mutex> lock(statesMutex);
+    if (!states)
+        return false;
+    states->progressMade(nowMs());
+    return states->quitSignal() != 0;
+}
+
+void quitProgressed()
+{
+    step([](WatchStates& s) { s.progressMade(nowMs()); });
 }
 
 void endQuitGrace()
 {
-    deadline = 0;
+    step([](WatchStates& s) { s.endGrace(); });
 }
