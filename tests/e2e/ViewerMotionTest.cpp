@@ -52,6 +52,7 @@ struct PaneInView {
     double centreY;   // from the top
     int top;          // the glass's first row from the top, -1 when none
     int width;        // from its leftmost column to its rightmost
+    bool cutAtASide;  // reaching the picture's left or right edge
 };
 
 PaneInView paneIn(const Picture& view)
@@ -70,9 +71,9 @@ PaneInView paneIn(const Picture& view)
                 right = std::max(right, x);
             }
     if (count == 0)
-        return {0, 0, 0, -1, 0};
+        return {0, 0, 0, -1, 0, false};
     return {count / (double(view.width) * view.height), sumX / count, sumY / count, top,
-            right - left + 1};
+            right - left + 1, left == 0 || right == view.width - 1};
 }
 
 std::ostream& operator<<(std::ostream& out, const PaneInView& pane)
@@ -200,15 +201,19 @@ TEST_F(ViewerMotion, HoldingZMovesTowardThePlusXWindow)
     const double mostMs = double(times[releaseSeen] - times[lastBeforePress - 1]);
     const double leastUnits = heldMs * unitsPerMs;
     const double mostUnits = mostMs * unitsPerMs;
-    if (mostUnits > startDistanceToPane - 1.5)
-        GTEST_SKIP() << "the program took up to " << mostMs
-                     << " ms to see the key released: the eye can have come too near the pane to"
-                        " see its edges";
 
     const PaneInView pane = paneAfterChange();
 
+    // So near that the glass fills the picture's width, or nearer still: only
+    // where the frames' times allow that much.
+    const double nearestMeasured =
+        startDistanceToPane * (1.0 - double(startPane.width) / start.width);
+    if (pane.width == 0 || pane.cutAtASide) {
+        EXPECT_GE(mostUnits, nearestMeasured)
+            << "from " << startPane << " to " << pane << " in at most " << mostMs << " ms";
+        return;
+    }
     // Nearer the pane, which is as much wider as it is nearer.
-    ASSERT_GT(pane.width, 0) << "from " << startPane << " to no pane";
     const double moved = startDistanceToPane * (1.0 - double(startPane.width) / pane.width);
     const double tolerance = startDistanceToPane * edgeTolerancePixels / startPane.width;
     EXPECT_GE(moved, leastUnits - tolerance) << "from " << startPane << " to " << pane;
@@ -240,18 +245,20 @@ TEST_F(ViewerMotion, WheelUpNotchLiftsTheEye)
     const unsigned long lastPassMs = longestPass(frames->times(), climbOver);
     const double leastUnits = (climbMs + 1) * unitsPerMs;
     const double mostUnits = double(climbMs + lastPassMs) * unitsPerMs;
-    // Level with the ridge, 6.5 high, the eye sees the roof over the pane.
-    if (mostUnits > 4.5)
-        GTEST_SKIP() << "a pass of up to " << lastPassMs
-                     << " ms during the climb can have lifted the eye over the roof, which hides"
-                        " the pane";
 
     const PaneInView pane = paneAfterChange();
 
+    // Over the ridge, 6.5 high, the eye sees the roof where the pane was:
+    // only where the frames' times allow so much.
+    constexpr double liftToTheRidge = 4.5;
+    const double lifted = (pane.top - startPane.top) / pixelsPerUnitAtPane;
+    if (pane.top < 0 || lifted > liftToTheRidge) {
+        EXPECT_GE(mostUnits, liftToTheRidge)
+            << "from " << startPane << " to " << pane << ", passes of up to " << lastPassMs << " ms";
+        return;
+    }
     // An eye higher by so much sees the pane lower in the picture by as
     // much, still straight ahead and as wide: it came no nearer.
-    ASSERT_GE(pane.top, 0) << "from " << startPane << " to no pane";
-    const double lifted = (pane.top - startPane.top) / pixelsPerUnitAtPane;
     const double tolerance = edgeTolerancePixels / pixelsPerUnitAtPane;
     EXPECT_GE(lifted, leastUnits - tolerance) << "from " << startPane << " to " << pane;
     EXPECT_LE(lifted, mostUnits + tolerance)
