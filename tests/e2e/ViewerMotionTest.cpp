@@ -167,6 +167,8 @@ protected:
         return next;
     }
 
+    void expectNotchLifts(std::chrono::milliseconds stall);
+
     // The view once the change the input started has come to rest.
     PaneInView paneAfterChange()
     {
@@ -233,12 +235,24 @@ TEST_F(ViewerMotion, MouseMotionToTheRightTurnsClockwiseSeenFromAbove)
     EXPECT_NEAR(pane.centreY, startPane.centreY, 10) << "no tilt: " << pane;
 }
 
-TEST_F(ViewerMotion, WheelUpNotchLiftsTheEye)
+// A wheel-up notch, with the program stopped for `stall` near the end of
+// the climb (none when zero): the eye goes up by what the frames' times
+// allow.
+void ViewerMotion::expectNotchLifts(std::chrono::milliseconds stall)
 {
     // The climb runs 250 ms, and through the pass that ends it.
     constexpr unsigned long climbMs = 250;
     screen.clickButton(4);
     const size_t notchSeen = nextFrame();
+    if (stall > 0ms) {
+        // Some 150 ms into the climb, so that the late pass is likely the
+        // one that ends it; wherever it falls, the frames' times tell.
+        const unsigned long nearTheEnd = frames->times()[notchSeen] + climbMs - 100;
+        pollUntil(
+            [&] { return firstFrameAfter(frames->times(), nearTheEnd) < frames->times().size(); },
+            20s);
+        program->stopFor(stall);
+    }
     // The pass before the notch's advanced before that frame, so the climb
     // is over once the passes have gone 250 ms past it.
     const size_t climbOver = waitForFramesPast(notchSeen, climbMs);
@@ -265,6 +279,19 @@ TEST_F(ViewerMotion, WheelUpNotchLiftsTheEye)
         << "from " << startPane << " to " << pane << ", passes of up to " << lastPassMs << " ms";
     EXPECT_NEAR(pane.centreX, startPane.centreX, 10) << pane;
     EXPECT_NEAR(pane.width, startPane.width, edgeTolerancePixels) << pane;
+}
+
+TEST_F(ViewerMotion, WheelUpNotchLiftsTheEye)
+{
+    expectNotchLifts(0ms);
+}
+
+// A frame that comes late, as on a loaded machine: the pass that ends the
+// climb moves by its whole time, so the eye rises further (some 3.4 units
+// instead of 2.6), and stays under the ridge.
+TEST_F(ViewerMotion, WheelUpNotchLiftsTheEyeThroughALateFrame)
+{
+    expectNotchLifts(150ms);
 }
 
 }  // namespace
