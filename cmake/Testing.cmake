@@ -57,6 +57,11 @@ if(FLYTHROUGH_SANITIZE)
     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent")
 endif()
 
+# The label of every entry that starts the real program, by the test itself
+# or through a script, so that they can be run on their own (-L; under load:
+# scripts/stress).
+set(FLYTHROUGH_PROGRAM_LABEL program)
+
 # flythrough_set_discovered_environment(<target> <suffix> VAR=value...)
 #
 # Sets the whole ENVIRONMENT of the entries that the latest discovery of
@@ -73,7 +78,7 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
-# flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT]
+# flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT] [STARTS_PROGRAM]
 #                     [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
 #
 # A GoogleTest program whose cases become separate CTest entries. DISPLAY runs
@@ -81,12 +86,13 @@ endfunction()
 # that a display exists. COMPAT runs every case a second time on the SDL 1.2
 # compatibility layer, as entries whose names end in ".compat", where that
 # is a second runtime (see above). FIXTURE makes
-# every entry need the CTest fixture of that name (FIXTURES_REQUIRED). COST,
+# every entry need the CTest fixture of that name (FIXTURES_REQUIRED).
+# STARTS_PROGRAM labels the entries with FLYTHROUGH_PROGRAM_LABEL. COST,
 # about the seconds an entry takes, makes CTest start the long entries
 # first, so that they run beside the short ones instead of after them on a
 # machine that has no timings of earlier runs yet.
 function(flythrough_add_test target)
-  cmake_parse_arguments(T "DISPLAY;COMPAT" "TIMEOUT;COST;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;COMPAT;STARTS_PROGRAM" "TIMEOUT;COST;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -95,6 +101,9 @@ function(flythrough_add_test target)
   endif()
   if(T_COST)
     list(APPEND shared_properties COST ${T_COST})
+  endif()
+  if(T_STARTS_PROGRAM)
+    list(APPEND shared_properties LABELS ${FLYTHROUGH_PROGRAM_LABEL})
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -132,16 +141,22 @@ function(flythrough_add_test target)
   endif()
 endfunction()
 
-# flythrough_add_runtime_test(<name> <command>...)
+# flythrough_add_runtime_test(<name> [STARTS_PROGRAM] <command>...)
 #
 # A plain CTest entry on each SDL runtime: <name>, and <name>.compat on the
-# compatibility layer where that is a second runtime (see above).
+# compatibility layer where that is a second runtime (see above);
+# STARTS_PROGRAM as in flythrough_add_test.
 function(flythrough_add_runtime_test name)
-  add_test(NAME ${name} COMMAND ${ARGN})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 60)
+  cmake_parse_arguments(R "STARTS_PROGRAM" "" "" ${ARGN})
+  set(labels "")
+  if(R_STARTS_PROGRAM)
+    set(labels ${FLYTHROUGH_PROGRAM_LABEL})
+  endif()
+  add_test(NAME ${name} COMMAND ${R_UNPARSED_ARGUMENTS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60 LABELS "${labels}")
   if(FLYTHROUGH_COMPAT_TWINS)
-    add_test(NAME ${name}.compat COMMAND ${ARGN})
-    set_tests_properties(${name}.compat PROPERTIES TIMEOUT 60
+    add_test(NAME ${name}.compat COMMAND ${R_UNPARSED_ARGUMENTS})
+    set_tests_properties(${name}.compat PROPERTIES TIMEOUT 60 LABELS "${labels}"
       ENVIRONMENT LD_LIBRARY_PATH=${FLYTHROUGH_SDL12_COMPAT_DIR})
   endif()
 endfunction()

@@ -85,6 +85,15 @@ std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds limit)
     return status_;
 }
 
+void RunningProgram::stopFor(std::chrono::milliseconds length)
+{
+    if (!running())
+        return;
+    kill(pid_, SIGSTOP);
+    std::this_thread::sleep_for(length);
+    kill(pid_, SIGCONT);
+}
+
 std::string RunningProgram::standardOutput() const
 {
     return readWhole(fs::path(workDirectory_) / "stdout.txt");

@@ -34,6 +34,9 @@ public:
     // Waits at most `limit` for the program to end. Its exit status (128 +
     // the signal for a program killed by one), or nothing if it still runs.
     std::optional<int> waitForExit(std::chrono::milliseconds limit);
+    // Stops the program (SIGSTOP) for `length`, then lets it go on, as a
+    // machine too busy to run it would.
+    void stopFor(std::chrono::milliseconds length);
 
     std::string standardOutput() const;
     std::string standardError() const;

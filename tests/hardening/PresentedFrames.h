@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 // Counts the frames that a program presents in a window, as the X server
-// sees them: through a client of its own and the DAMAGE extension.
+// sees them: through a client of its own and the DAMAGE extension, with the
+// server's time of each.
 //
 // Why this counts frames: Mesa's software rasteriser presents each buffer
 // swap by putting the whole back buffer into the window it draws in, one
@@ -28,10 +31,22 @@ public:
     // has reported so far; call it often enough that the reports do not
     // pile up (a few hundred a call are fine).
     long count();
+    // The server's time of each of those frames, in milliseconds, oldest
+    // first: when the server drew it into the window.
+    const std::vector<unsigned long>& times();
+    // The server's time now, in milliseconds: a round trip, so every request
+    // that another client had sent before this call is older.
+    unsigned long serverTime();
 
 private:
+    void readReports();
+    // Keeps the time of a damage report that ends a drawing; `event` is an
+    // XEvent.
+    void take(const void* event);
+
     void* display_;  // the Display*
     unsigned long damage_ = 0;
+    unsigned long clockWindow_ = 0;  // a window of our own, for serverTime
     int eventBase_ = 0;
-    long frames_ = 0;
+    std::vector<unsigned long> times_;
 };
