@@ -39,6 +39,15 @@ protected:
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
 
+    // High above the scene and looking up: nothing of it is in view, and
+    // each frame is its clear colour alone.
+    void lookAtNothing()
+    {
+        camera->pitch = 89;
+        camera->updateDirection();
+        camera->moveTo(Vector3(0, 0, 900));
+    }
+
     TestWindow window;
     RecordingCamera* camera = nullptr;
 };
@@ -144,10 +153,7 @@ TEST_F(FramePass, DrawFramePresentsAFrameClearedToBlack)
     SDL_WM_SetCaption("frame pass test", nullptr);
     const XSession screen;
     ASSERT_TRUE(screen.ok());
-    // High above the scene and looking up: nothing of it is in view.
-    camera->pitch = 89;
-    camera->updateDirection();
-    camera->moveTo(Vector3(0, 0, 900));
+    lookAtNothing();
     // Red in both buffers: only a cleared frame that was swapped in is black.
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -180,10 +186,7 @@ TEST_F(FramePass, KeyDownOfPSavesTheFrameOfItsPassAsTheWindowShowsIt)
     SDL_WM_SetCaption("frame pass test", nullptr);
     const XSession screen;
     ASSERT_TRUE(screen.ok());
-    // Nothing of the scene in view: each frame is its clear colour alone.
-    camera->pitch = 89;
-    camera->updateDirection();
-    camera->moveTo(Vector3(0, 0, 900));
+    lookAtNothing();
     struct Pass {
         const char* name;
         GLclampf red, green, blue;
