@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -316,6 +317,15 @@ TEST_P(UploadFailure, GivesZeroAndKeepsNoName)
         rlimit tight = saved;
         tight.rlim_cur = inUse + 3 * surface + surface / 4;
         ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+        // Under an emulator (qemu-user) the program's memory is the
+        // emulator's, reserved ahead, and such a limit does not bite: there
+        // nothing here can run out of memory.
+        void* beyond = mmap(nullptr, 4 * surface, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (beyond != MAP_FAILED) {
+            munmap(beyond, 4 * surface);
+            setrlimit(RLIMIT_AS, &saved);
+            GTEST_SKIP() << "an address-space limit does not hold here (an emulator's memory): nothing can run out";
+        }
     }
 
     const GLuint name = loadTextureFile("big.png", refused.useMipmaps);
