@@ -42,8 +42,9 @@ endif()
 #   block, and where it lands shifts with the locale and the length of HOME,
 #   so one run of the program in three failed so for some users. The blocks
 #   are still scanned as the heap blocks they are. The canary
-#   (tests/sanitizer/DynamicTlsCanary.c) and the reruns of the program's
-#   entries (tests/sanitizer/program-reruns) watch over it;
+#   (tests/sanitizer/DynamicTlsCanary.c) watches over it, and so do the
+#   entries that start the program, each in one of the environments that
+#   move its memory about (cmake/ShiftedHome.cmake);
 # - no session bus: SDL 2 (under the compatibility layer) asks for one at
 #   start-up, and with no address libdbus tries to start one through
 #   dbus-launch, whose failure on a machine without it leaks what libdbus
@@ -55,6 +56,8 @@ if(FLYTHROUGH_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1"
     "LD_PRELOAD=$<TARGET_FILE:keep_libraries_loaded>"
     "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent")
+  include(${PROJECT_SOURCE_DIR}/cmake/ShiftedHome.cmake)
+  set(FLYTHROUGH_IN_SHIFTED_HOME ${PROJECT_SOURCE_DIR}/tests/sanitizer/in-shifted-home)
 endif()
 
 # The label of every entry that starts the real program, by the test itself
@@ -62,19 +65,32 @@ endif()
 # scripts/stress).
 set(FLYTHROUGH_PROGRAM_LABEL program)
 
-# flythrough_set_discovered_environment(<target> <suffix> VAR=value...)
+# flythrough_set_discovered_environment(<target> <suffix> <shifted> VAR=value...)
 #
 # Sets the whole ENVIRONMENT of the entries that the latest discovery of
-# <target> made. The discovery cannot pass several VAR=value entries through
-# (see below), so a file of our own, which CTest reads right after the
-# discovered entries, sets them.
-function(flythrough_set_discovered_environment target suffix)
+# <target> made, and with <shifted> true, each entry's home length
+# (cmake/ShiftedHome.cmake). The discovery cannot pass several VAR=value
+# entries through (see below), so a file of our own, which CTest reads right
+# after the discovered entries, sets them.
+function(flythrough_set_discovered_environment target suffix shifted)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}${suffix}_environment.cmake)
-  file(GENERATE OUTPUT ${file} CONTENT
-"if(${target}_TESTS)
-  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${ARGN}]==])
-endif()
+  set(content "if(${target}_TESTS)
+  set(environment [==[${ARGN}]==])
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"\${environment}\")
 ")
+  if(shifted)
+    string(APPEND content "  include(${PROJECT_SOURCE_DIR}/cmake/ShiftedHome.cmake)
+  foreach(test IN LISTS ${target}_TESTS)
+    flythrough_shifted_home_length(\"\${test}\" length)
+    if(length)
+      set_tests_properties(\"\${test}\" PROPERTIES
+        ENVIRONMENT \"\${environment};FLYTHROUGH_HOME_LENGTH=\${length}\")
+    endif()
+  endforeach()
+")
+  endif()
+  string(APPEND content "endif()\n")
+  file(GENERATE OUTPUT ${file} CONTENT "${content}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
@@ -107,9 +123,17 @@ function(flythrough_add_test target)
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  set(launcher "")
+  set(shifted OFF)
+  if(FLYTHROUGH_SANITIZE AND T_STARTS_PROGRAM)
+    set(launcher ${FLYTHROUGH_IN_SHIFTED_HOME})
+    set(shifted ON)
+  endif()
   if(T_DISPLAY)
-    set_property(TARGET ${target} PROPERTY
-      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
+    list(APPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
+  endif()
+  if(launcher)
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${launcher})
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
@@ -118,7 +142,7 @@ function(flythrough_add_test target)
     # ENVIRONMENT last: an empty one would take what follows as its value.
     PROPERTIES ${shared_properties} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${T_ENVIRONMENT}")
   if(FLYTHROUGH_SANITIZE)
-    flythrough_set_discovered_environment(${target} "" ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
+    flythrough_set_discovered_environment(${target} "" ${shifted} ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
   endif()
   if(T_COMPAT AND FLYTHROUGH_COMPAT_TWINS)
     # A property of its own for the library path: the discovery cannot pass
@@ -136,7 +160,7 @@ function(flythrough_add_test target)
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ${compat_properties})
     if(FLYTHROUGH_SANITIZE)
-      flythrough_set_discovered_environment(${target} .compat ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
+      flythrough_set_discovered_environment(${target} .compat ${shifted} ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
     endif()
   endif()
 endfunction()
@@ -145,18 +169,33 @@ endfunction()
 #
 # A plain CTest entry on each SDL runtime: <name>, and <name>.compat on the
 # compatibility layer where that is a second runtime (see above);
-# STARTS_PROGRAM as in flythrough_add_test.
+# STARTS_PROGRAM as in flythrough_add_test (and under sanitizers, in the
+# environment of its name: cmake/ShiftedHome.cmake).
 function(flythrough_add_runtime_test name)
   cmake_parse_arguments(R "STARTS_PROGRAM" "" "" ${ARGN})
   set(labels "")
+  set(launcher "")
   if(R_STARTS_PROGRAM)
     set(labels ${FLYTHROUGH_PROGRAM_LABEL})
+    if(FLYTHROUGH_SANITIZE)
+      set(launcher ${FLYTHROUGH_IN_SHIFTED_HOME})
+    endif()
   endif()
-  add_test(NAME ${name} COMMAND ${R_UNPARSED_ARGUMENTS})
+  add_test(NAME ${name} COMMAND ${launcher} ${R_UNPARSED_ARGUMENTS})
   set_tests_properties(${name} PROPERTIES TIMEOUT 60 LABELS "${labels}")
+  set(entries ${name})
   if(FLYTHROUGH_COMPAT_TWINS)
-    add_test(NAME ${name}.compat COMMAND ${R_UNPARSED_ARGUMENTS})
+    add_test(NAME ${name}.compat COMMAND ${launcher} ${R_UNPARSED_ARGUMENTS})
     set_tests_properties(${name}.compat PROPERTIES TIMEOUT 60 LABELS "${labels}"
       ENVIRONMENT LD_LIBRARY_PATH=${FLYTHROUGH_SDL12_COMPAT_DIR})
+    list(APPEND entries ${name}.compat)
+  endif()
+  if(launcher)
+    foreach(entry IN LISTS entries)
+      flythrough_shifted_home_length(${entry} length)
+      if(length)
+        set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT FLYTHROUGH_HOME_LENGTH=${length})
+      endif()
+    endforeach()
   endif()
 endfunction()

@@ -1,10 +1,17 @@
-// The program built with the sanitizers, under its own Xvfb, through 10,000
+// The program built with the sanitizers, under its own Xvfb, through 1,000
 // presented frames of a user's input: moves on z, q, s and d with and
 // without left shift, turns, wheel notches, and a screenshot every round;
 // then Escape. It must end with status 0 and write nothing: no sanitizer
 // report, no leak at exit. The frames are counted from outside as the X
 // server sees them presented (PresentedFrames.h), not inferred from the
-// time: a program slowed below 50 a second still presents all 10,000.
+// time: a program slowed below 50 a second still presents all 1,000.
+//
+// LeakSanitizer reports every block lost, once, at exit, however often it
+// was lost: a leak in any pass, gesture or screenshot shows as soon as the
+// soak has gone through it once. 1,000 frames are some six rounds, every
+// gesture and screenshot several times over, and each gesture meets frames
+// of the ones before it still under way. What grows without being lost
+// (the resident size over 10,000 frames) is the benchmarks' to measure.
 
 #include "PresentedFrames.h"
 #include "ProgramFixture.h"
@@ -22,10 +29,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr long soakFrames = 10000;
-// The loop presents at most 50 frames a second, so the soak takes 200 s at
+constexpr long soakFrames = 1000;
+// The loop presents at most 50 frames a second, so the soak takes 20 s at
 // the least; this bounds a program that has stopped presenting.
-constexpr auto soakLimit = 12min;
+constexpr auto soakLimit = 3min;
 
 void hold(XSession& screen, const char* key, std::chrono::milliseconds length)
 {
@@ -78,7 +85,7 @@ const std::vector<std::function<void(XSession&)>> oneRound = {
 
 using Soak = ProgramFixture;
 
-TEST_F(Soak, TenThousandFramesOfInputEndCleanlyOnEscape)
+TEST_F(Soak, AThousandFramesOfInputEndCleanlyOnEscape)
 {
     RunningProgram program(scratch.path());
     const XSession::WindowId window = waitUntilUp(program);
