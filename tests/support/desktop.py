@@ -38,7 +38,30 @@ def poll_until(condition, limit, every=0.05):
         time.sleep(every)
 
 
-class MutterInput:
+class PressesAndReleases:
+    """Keys pressed and released one at a time, through `press` and
+    `release`."""
+
+    def tap(self, name):
+        self.press(name)
+        time.sleep(0.05)
+        self.release(name)
+
+    def hold_through_shots(self, name, seconds, while_held):
+        """Presses `name`, presses p, calls while_held(), then, `seconds`
+        later, presses p again and releases `name`. The time
+        (time.monotonic) before which that second p was not sent."""
+        self.press(name)
+        self.tap("p")
+        while_held()
+        not_before = time.monotonic() + seconds
+        time.sleep(seconds)
+        self.tap("p")
+        self.release(name)
+        return not_before
+
+
+class MutterInput(PressesAndReleases):
     """A remote-desktop session on the session bus: a keyboard and a mouse
     of their own. mutter makes each device at its first use, and the first
     key press, which makes the keyboard, is lost: both are used once here.
@@ -87,16 +110,6 @@ class MutterInput:
 
     def release(self, name):
         self._call("NotifyKeyboardKeysym", "(ub)", KEYSYMS[name], False)
-
-    def tap(self, name):
-        self.press(name)
-        time.sleep(0.05)
-        self.release(name)
-
-    def hold(self, name, seconds):
-        self.press(name)
-        time.sleep(seconds)
-        self.release(name)
 
     def wheel(self, notches):
         """Wheel notches: negative ones roll it up, away from the user."""
@@ -200,10 +213,21 @@ class SwayInput(WaylandDevices):
     def tap(self, name):
         subprocess.run(["wtype", "-s", "50", "-k", name], check=True)
 
-    def hold(self, name, seconds):
-        # One keyboard for press and release: wtype's goes when it ends.
-        subprocess.run(["wtype", "-s", "50", "-P", name, "-s", str(int(seconds * 1000)), "-p", name],
-                       check=True)
+    def hold_through_shots(self, name, seconds, while_held):
+        """As PressesAndReleases.hold_through_shots, with one keyboard for
+        the press and the release (wtype's goes when it ends): while_held()
+        runs while that wtype does, and the second p goes `seconds` after
+        the first."""
+        delay = 0.05
+        not_before = time.monotonic() + delay + seconds
+        held = subprocess.Popen(["wtype", "-s", str(int(delay * 1000)), "-P", name, "-k", "p",
+                                 "-s", str(int(seconds * 1000)), "-k", "p", "-p", name])
+        try:
+            while_held()
+        finally:
+            if held.wait() != 0:
+                raise RuntimeError("wtype failed holding " + name)
+        return not_before
 
     def close_focused_window(self):
         subprocess.run(["swaymsg", "-q", "kill"], check=True)
@@ -221,7 +245,7 @@ KEY_CODES = {
 }
 
 
-class KWinInput(WaylandDevices):
+class KWinInput(PressesAndReleases, WaylandDevices):
     """On KWin: a pointer and a keyboard through KWin's fake input, which
     KWin adds to its own seat."""
 
@@ -233,14 +257,6 @@ class KWinInput(WaylandDevices):
 
     def release(self, name):
         self._send("key %d 0" % KEY_CODES[name])
-
-    def tap(self, name):
-        self.hold(name, 0.05)
-
-    def hold(self, name, seconds):
-        self.press(name)
-        time.sleep(seconds)
-        self.release(name)
 
     def close_focused_window(self):
         """KWin's own key for closing the focused window, Alt+F4."""
