@@ -10,22 +10,37 @@
 failures=()
 
 # step ARCH NAME COMMAND...: runs a step with its output in ARCH's log of
-# NAME, and says how it went and how long it took; returns its status. A
-# step is run where its status is tested, so -e does not stop it halfway:
-# the steps' functions return at their first failure themselves.
+# NAME, and says how it went and how long it took, in wall and processor
+# seconds; returns its status. A step is run where its status is tested,
+# so -e does not stop it halfway: the steps' functions return at their
+# first failure themselves.
 step() {
-    local arch=$1 name=$2 start=$SECONDS status=0
+    local arch=$1 name=$2 start=$SECONDS cpu status=0
     shift 2
+    times >"$output/.times"
+    cpu=$(processor_seconds "$output/.times")
     "$@" >"$output/$arch/$name.log" 2>&1 || status=$?
+    times >"$output/.times"
+    cpu=$(($(processor_seconds "$output/.times") - cpu))
     if [ "$status" -eq 0 ]; then
-        printf 'test-arch: %s: %s: passed (%d s)\n' "$arch" "$name" $((SECONDS - start))
+        printf 'test-arch: %s: %s: passed (%d s, %d s of processor)\n' "$arch" "$name" \
+            $((SECONDS - start)) "$cpu"
     else
-        printf 'test-arch: %s: %s: FAILED (%d s); the end of %s:\n' "$arch" "$name" \
-            $((SECONDS - start)) "$output/$arch/$name.log"
+        printf 'test-arch: %s: %s: FAILED (%d s, %d s of processor); the end of %s:\n' "$arch" "$name" \
+            $((SECONDS - start)) "$cpu" "$output/$arch/$name.log"
         tail -n 30 "$output/$arch/$name.log" | sed 's/^/    /'
         failures+=("$arch: $name")
     fi
     return "$status"
+}
+
+# processor_seconds TIMES: the user and system seconds of the children of
+# a shell, whole, from what its builtin `times` wrote to the file TIMES
+# (in the shell itself: in a subshell it counts the subshell's alone).
+processor_seconds() {
+    # The shell's own line, then its children's: 1m2.345s 0m0.678s.
+    sed -n 2p "$1" | awk 'function sec(t) { split(t, p, /[ms]/); return p[1] * 60 + p[2] }
+        { printf "%d\n", sec($1) + sec($2) }'
 }
 
 # start_views DIR OUT: the program's start view as its screenshot saves it
