@@ -5,6 +5,8 @@ back.
 
 For Python 3 with PyGObject (python3-gi, gir1.2-glib-2.0)."""
 
+import ctypes
+import ctypes.util
 import os
 import signal
 import struct
@@ -38,11 +40,70 @@ def poll_until(condition, limit, every=0.05):
         time.sleep(every)
 
 
+class XKeyboard:
+    """The X server's view of the keys, for a program on the X route. The
+    classic SDL 1.2 takes a key's release that the X server stamped less
+    than 2 ms before a press of the same key for the key's auto-repeat, and
+    drops both: the press makes no key-down. A busy X server can take a
+    virtual device's release and the next press together, and stamp them
+    alike; so a key goes down again only once the server has had its
+    release, and a little later, as a hand would do it. Each look is a
+    connection of its own, so that a server that has gone ends nothing
+    here."""
+
+    def __init__(self):
+        self._x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self._x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self._x.XStringToKeysym.restype = ctypes.c_ulong
+        self._x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self._x.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+
+    def ready_to_press(self, name):
+        """Returns once the X server has `name` up (at most 5 s), 10 ms
+        after it saw so; at once where no X server answers."""
+        display = self._x.XOpenDisplay(None)
+        if not display:
+            return
+        try:
+            code = self._x.XKeysymToKeycode(display, self._x.XStringToKeysym(name.encode()))
+            keys = ctypes.create_string_buffer(32)
+
+            def up():
+                self._x.XQueryKeymap(display, keys)
+                return not keys.raw[code // 8] & (1 << (code % 8))
+            poll_until(up, 5, every=0.002)
+        finally:
+            self._x.XCloseDisplay(display)
+        time.sleep(0.01)
+
+
+# The X keyboard, once the program is on the X route (keys_through_x).
+_x_keyboard = []
+
+
+def keys_through_x():
+    """The program takes its keys from the X server: from now on a key
+    goes down again only once the server has had its release."""
+    if not _x_keyboard:
+        _x_keyboard.append(XKeyboard())
+
+
+def ready_to_press(name):
+    if _x_keyboard:
+        _x_keyboard[0].ready_to_press(name)
+
+
 class PressesAndReleases:
     """Keys pressed and released one at a time, through `press` and
-    `release`."""
+    `release`; a key is pressed again once the X server, if any, has had
+    its release (ready_to_press)."""
 
     def tap(self, name):
+        ready_to_press(name)
         self.press(name)
         time.sleep(0.05)
         self.release(name)
@@ -51,6 +112,7 @@ class PressesAndReleases:
         """Presses `name`, presses p, calls while_held(), then, `seconds`
         later, presses p again and releases `name`. The time
         (time.monotonic) before which that second p was not sent."""
+        ready_to_press(name)
         self.press(name)
         self.tap("p")
         while_held()
@@ -211,6 +273,7 @@ class SwayInput(WaylandDevices):
     # Each wtype's keyboard is new to the seat: it waits a moment before its
     # key, for the compositor to hand the window that keyboard's keymap.
     def tap(self, name):
+        ready_to_press(name)
         subprocess.run(["wtype", "-s", "50", "-k", name], check=True)
 
     def hold_through_shots(self, name, seconds, while_held):
@@ -273,6 +336,7 @@ class XInput:
         return True
 
     def tap(self, name):
+        ready_to_press(name)
         subprocess.run(["xdotool", "key", name], check=True)
 
     def move(self, dx, dy):
@@ -293,14 +357,18 @@ def compositor():
         return f.read().strip()
 
 
-def session_input(screen):
-    """The input of the session the test runs in."""
+def session_input(screen, program_on_x=False):
+    """The input of the session the test runs in, for a program on the X
+    route (Xwayland's) or not."""
+    if program_on_x:
+        keys_through_x()
     name = compositor()
     if name == "sway":
         return SwayInput(os.environ["FLYTHROUGH_WAYLAND_INPUT"], screen)
     if name == "kwin_wayland":
         return KWinInput(os.environ["FLYTHROUGH_WAYLAND_INPUT"], screen)
     if name == "Xvfb":
+        keys_through_x()
         return XInput()
     return MutterInput()
 
