@@ -65,15 +65,22 @@ void onSignal(int signalNumber)
     errno = savedErrno;
 }
 
-// Ends the process as `signalNumber` would have without a handler.
+// Ends the process as `signalNumber` would have without a handler. SDL_Init
+// sets a handler of its own for a moment and then puts back the one it
+// found: a reset to the default action that falls in between is undone, and
+// the signal meets the handler again. So the reset and the signal are tried
+// again, and only then does the process leave with the shell's status for
+// the signal.
 [[noreturn]] void endAsSignalled(int signalNumber)
 {
-    signal(signalNumber, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);
     sigaddset(&only, signalNumber);
     pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signalNumber);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        signal(signalNumber, SIG_DFL);
+        raise(signalNumber);
+    }
     _exit(128 + signalNumber);
 }
 
