@@ -1,12 +1,14 @@
 # shellcheck shell=bash
 # The checks that the architecture stage (scripts/test-arch) makes of each
-# architecture's build, shared by tests/arch/cross-check and
-# tests/arch/native-check. Sourced, from the checkout's top, with `output`
-# set to the folder of the results: one folder for each architecture.
+# architecture's build, for tests/arch/cross-check. Sourced, from the
+# checkout's top, with `output` set to the folder of the results: one
+# folder for each architecture.
 #
 #   . tests/arch/checks.sh
 
 : "${output:?the folder of the results}"
+# shellcheck source=scripts/processor-seconds.sh
+. scripts/processor-seconds.sh
 failures=()
 
 # step ARCH NAME COMMAND...: runs a step with its output in ARCH's log of
@@ -15,13 +17,12 @@ failures=()
 # so -e does not stop it halfway: the steps' functions return at their
 # first failure themselves.
 step() {
-    local arch=$1 name=$2 start=$SECONDS cpu status=0
+    local arch=$1 name=$2 start=$SECONDS before after cpu status=0
     shift 2
-    times >"$output/.times"
-    cpu=$(processor_seconds "$output/.times")
+    processor_seconds_so_far before
     "$@" >"$output/$arch/$name.log" 2>&1 || status=$?
-    times >"$output/.times"
-    cpu=$(($(processor_seconds "$output/.times") - cpu))
+    processor_seconds_so_far after
+    cpu=$((after - before))
     if [ "$status" -eq 0 ]; then
         printf 'test-arch: %s: %s: passed (%d s, %d s of processor)\n' "$arch" "$name" \
             $((SECONDS - start)) "$cpu"
@@ -32,15 +33,6 @@ step() {
         failures+=("$arch: $name")
     fi
     return "$status"
-}
-
-# processor_seconds TIMES: the user and system seconds of the children of
-# a shell, whole, from what its builtin `times` wrote to the file TIMES
-# (in the shell itself: in a subshell it counts the subshell's alone).
-processor_seconds() {
-    # The shell's own line, then its children's: 1m2.345s 0m0.678s.
-    sed -n 2p "$1" | awk 'function sec(t) { split(t, p, /[ms]/); return p[1] * 60 + p[2] }
-        { printf "%d\n", sec($1) + sec($2) }'
 }
 
 # start_views DIR OUT: the program's start view as its screenshot saves it
