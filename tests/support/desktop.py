@@ -82,19 +82,20 @@ class XKeyboard:
 
 
 # The X keyboard, once the program is on the X route (keys_through_x).
-_x_keyboard = []
+_x_keyboard = None
 
 
 def keys_through_x():
     """The program takes its keys from the X server: from now on a key
     goes down again only once the server has had its release."""
-    if not _x_keyboard:
-        _x_keyboard.append(XKeyboard())
+    global _x_keyboard
+    if _x_keyboard is None:
+        _x_keyboard = XKeyboard()
 
 
 def ready_to_press(name):
-    if _x_keyboard:
-        _x_keyboard[0].ready_to_press(name)
+    if _x_keyboard is not None:
+        _x_keyboard.ready_to_press(name)
 
 
 class PressesAndReleases:
