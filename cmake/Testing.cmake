@@ -123,6 +123,14 @@ function(flythrough_add_test target)
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # Their debug information is a third of the time it takes to compile the
+  # test programs' own sources (GoogleTest's templates), and only a debugger
+  # on a test case reads it: they go without, unless it is asked for, or
+  # under sanitizers, whose reports name the lines. The code under test
+  # keeps its own.
+  if(NOT FLYTHROUGH_TEST_DEBUG_INFO AND NOT FLYTHROUGH_SANITIZE)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
   set(launcher "")
   set(shifted OFF)
   if(FLYTHROUGH_SANITIZE AND T_STARTS_PROGRAM)
