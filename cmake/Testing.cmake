@@ -166,7 +166,8 @@ function(flythrough_add_test target)
     list(APPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
   endif()
   if(NOT FLYTHROUGH_TEST_CASES_APART)
-    # A whole program takes as long as a few dozen of its cases.
+    # A whole program is given ten times a case's bound: the longest, under
+    # emulation on one core, takes half a minute.
     math(EXPR timeout "${T_TIMEOUT} * 10")
     set(properties TIMEOUT ${timeout} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${shared_properties})
     flythrough_add_program_entry(${target} "${FLYTHROUGH_TEST_CASES_LEFT_OUT}"
