@@ -65,6 +65,38 @@ endif()
 # scripts/stress).
 set(FLYTHROUGH_PROGRAM_LABEL program)
 
+# Each case of a GoogleTest program is an entry of its own, by default. With
+# FLYTHROUGH_TEST_CASES_APART off, each program is one entry instead (and
+# its ".compat" twin), all its cases in one process: where every process
+# costs seconds before its first case (under qemu-user, the emulated
+# loader, Mesa and an Xvfb), as in the architecture stage. GoogleTest names
+# a case that fails in the entry's output. What CTest's -E would leave out
+# of the entries of cases is left out of those of programs by GoogleTest
+# negative patterns (Suite.Case:Other.*), on every runtime or on the
+# compatibility layer alone.
+option(FLYTHROUGH_TEST_CASES_APART "One CTest entry per GoogleTest case, not per test program" ON)
+set(FLYTHROUGH_TEST_CASES_LEFT_OUT "" CACHE STRING
+  "Cases the programs' entries leave out (GoogleTest patterns; FLYTHROUGH_TEST_CASES_APART off)")
+set(FLYTHROUGH_TEST_CASES_LEFT_OUT_COMPAT "" CACHE STRING
+  "Cases the programs' entries leave out on the compatibility layer alone (likewise)")
+if(NOT FLYTHROUGH_TEST_CASES_APART AND FLYTHROUGH_SANITIZE)
+  message(FATAL_ERROR "FLYTHROUGH_TEST_CASES_APART=OFF is for plain builds: "
+    "the sanitizers' entries set their environment case by case")
+endif()
+
+# flythrough_add_program_entry(<name> <left out> <command>...)
+#
+# One entry that runs a whole GoogleTest program, with the cases of <left
+# out> (a list of GoogleTest patterns) left out.
+function(flythrough_add_program_entry name left_out)
+  list(JOIN left_out : negative)
+  set(filter "")
+  if(negative)
+    set(filter --gtest_filter=-${negative})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARGN} ${filter})
+endfunction()
+
 # flythrough_set_discovered_environment(<target> <suffix> <shifted> VAR=value...)
 #
 # Sets the whole ENVIRONMENT of the entries that the latest discovery of
@@ -97,7 +129,8 @@ endfunction()
 # flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT] [STARTS_PROGRAM]
 #                     [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
 #
-# A GoogleTest program whose cases become separate CTest entries. DISPLAY runs
+# A GoogleTest program whose cases become separate CTest entries (or one
+# entry, FLYTHROUGH_TEST_CASES_APART off: see above). DISPLAY runs
 # it (listing included) against a private Xvfb of its own, so no test assumes
 # that a display exists. COMPAT runs every case a second time on the SDL 1.2
 # compatibility layer, as entries whose names end in ".compat", where that
@@ -139,6 +172,22 @@ function(flythrough_add_test target)
   endif()
   if(T_DISPLAY)
     list(APPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
+  endif()
+  if(NOT FLYTHROUGH_TEST_CASES_APART)
+    # A whole program is given ten times a case's bound: the longest, under
+    # emulation on one core, takes half a minute.
+    math(EXPR timeout "${T_TIMEOUT} * 10")
+    set(properties TIMEOUT ${timeout} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${shared_properties})
+    flythrough_add_program_entry(${target} "${FLYTHROUGH_TEST_CASES_LEFT_OUT}"
+      ${launcher} $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES ${properties} ENVIRONMENT "${T_ENVIRONMENT}")
+    if(T_COMPAT AND FLYTHROUGH_COMPAT_TWINS)
+      set(left_out ${FLYTHROUGH_TEST_CASES_LEFT_OUT} ${FLYTHROUGH_TEST_CASES_LEFT_OUT_COMPAT})
+      flythrough_add_program_entry(${target}.compat "${left_out}" ${launcher} $<TARGET_FILE:${target}>)
+      set_tests_properties(${target}.compat PROPERTIES ${properties} ENVIRONMENT "${T_ENVIRONMENT}"
+        ENVIRONMENT_MODIFICATION LD_LIBRARY_PATH=set:${FLYTHROUGH_SDL12_COMPAT_DIR})
+    endif()
+    return()
   endif()
   if(launcher)
     set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${launcher})
