@@ -191,11 +191,12 @@ class MutterInput(PressesAndReleases):
         self.release("Alt_L")
 
 
-class WaylandDevices:
-    """Input devices of the test's own on a Wayland compositor, kept for the
-    whole session (tests/support/wayland/WaylandInput.c, at `program`),
-    which it drives one command a line. The pointer then stands at the
-    top-left corner of the screen."""
+class WaylandDevices(PressesAndReleases):
+    """Input devices of the test's own on a Wayland compositor, a pointer
+    and a keyboard kept for the whole session
+    (tests/support/wayland/WaylandInput.c, at `program`), which it drives
+    one command a line. The pointer then stands at the top-left corner of
+    the screen."""
 
     def __init__(self, program, screen):
         self._devices = subprocess.Popen([program, str(screen[0]), str(screen[1])],
@@ -232,73 +233,25 @@ class WaylandDevices:
     def wheel(self, notches):
         self._send("wheel %d" % notches)
 
+    def press(self, name):
+        self._send("key %d 1" % KEY_CODES[name])
 
-class SwayInput(WaylandDevices):
-    """On sway: wlroots' virtual pointer, and keys through wtype's virtual
-    keyboards. Each wtype makes a keyboard of its own, and a seat that gains
-    its first keyboard only then tells the window, too late for the key:
-    one wtype that does nothing stays for the whole session, so the seat
-    always has a keyboard."""
-
-    def __init__(self, program, screen):
-        # With a key of its own, so that it gives the seat a keymap: a window
-        # told of a keyboard's modifiers before any keymap (wtype's without
-        # keys has none) crashes inside SDL 2.26's Wayland driver.
-        self._keyboard = subprocess.Popen(["wtype", "-P", "Shift_L", "-p", "Shift_L", "-s", "86400000"],
-                                          stdout=subprocess.DEVNULL)
-        try:
-            super().__init__(program, screen)
-        except BaseException:
-            self._end_keyboard()
-            raise
-        # The keyboard is the seat's once the compositor has handled it.
-        time.sleep(0.2)
-
-    def _end_keyboard(self):
-        self._keyboard.kill()
-        self._keyboard.wait()
+    def release(self, name):
+        self._send("key %d 0" % KEY_CODES[name])
 
     def window_shown(self, caption):
-        """Whether sway shows a window of that caption. Until then no key is
-        sent: a keyboard that comes and goes while the program binds its own
-        leaves the program with no keymap, and SDL 2.26's Wayland driver
-        crashes at the modifiers that follow."""
-        tree = subprocess.run(["swaymsg", "-t", "get_tree"], stdout=subprocess.PIPE, text=True)
-        return '"name": "%s"' % caption in tree.stdout
+        return True
 
-    def close(self):
-        """Ends the keyboard too, which does not end with the compositor."""
-        self._end_keyboard()
-        super().close()
 
-    # Each wtype's keyboard is new to the seat: it waits a moment before its
-    # key, for the compositor to hand the window that keyboard's keymap.
-    def tap(self, name):
-        ready_to_press(name)
-        subprocess.run(["wtype", "-s", "50", "-k", name], check=True)
-
-    def hold_through_shots(self, name, seconds, while_held):
-        """As PressesAndReleases.hold_through_shots, with one keyboard for
-        the press and the release (wtype's goes when it ends): while_held()
-        runs while that wtype does, and the second p goes `seconds` after
-        the first."""
-        delay = 0.05
-        not_before = time.monotonic() + delay + seconds
-        held = subprocess.Popen(["wtype", "-s", str(int(delay * 1000)), "-P", name, "-k", "p",
-                                 "-s", str(int(seconds * 1000)), "-k", "p", "-p", name])
-        try:
-            while_held()
-        finally:
-            if held.wait() != 0:
-                raise RuntimeError("wtype failed holding " + name)
-        return not_before
+class SwayInput(WaylandDevices):
+    """On sway: wlroots' virtual pointer and virtual keyboard."""
 
     def close_focused_window(self):
         subprocess.run(["swaymsg", "-q", "kill"], check=True)
 
 
-# The Linux input event codes of the keys the tests press, which KWin's
-# fake keyboard takes.
+# The Linux input event codes of the keys the tests press, which the
+# keyboards of tests/support/wayland/WaylandInput.c take.
 KEY_CODES = {
     "Escape": 1,
     "p": 25,
@@ -309,18 +262,9 @@ KEY_CODES = {
 }
 
 
-class KWinInput(PressesAndReleases, WaylandDevices):
+class KWinInput(WaylandDevices):
     """On KWin: a pointer and a keyboard through KWin's fake input, which
     KWin adds to its own seat."""
-
-    def window_shown(self, caption):
-        return True
-
-    def press(self, name):
-        self._send("key %d 1" % KEY_CODES[name])
-
-    def release(self, name):
-        self._send("key %d 0" % KEY_CODES[name])
 
     def close_focused_window(self):
         """KWin's own key for closing the focused window, Alt+F4."""

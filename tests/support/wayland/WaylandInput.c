@@ -1,9 +1,13 @@
 /* Input devices of its own on a Wayland compositor, for as long as it runs,
- * through whichever of two protocols the compositor serves:
+ * through whichever of two sets of protocols the compositor serves:
  *
- *   - wlroots' virtual-pointer protocol (sway): one virtual pointer, made at
- *     start and kept, since the compositor gives a pointer made and
- *     destroyed per move no relative motion; it has no keys;
+ *   - wlroots' virtual-pointer and virtual-keyboard protocols (sway): one
+ *     virtual pointer and one virtual keyboard, made at start and kept. The
+ *     compositor gives a pointer made and destroyed per move no relative
+ *     motion, and a keyboard that comes and goes leaves the seat, and any
+ *     window that binds its keyboard then, with no keymap. The keyboard
+ *     has a keymap of its own, given at once, with the keys the tests
+ *     press;
  *   - KWin's fake-input protocol: a pointer and a keyboard, once the client
  *     has introduced itself (KWin grants that when started with
  *     KWIN_WAYLAND_NO_PERMISSION_CHECKS=1).
@@ -15,11 +19,12 @@
  *   move DX DY       relative motion, in pixels
  *   place X Y        absolute position on the output (of width W, height H)
  *   wheel NOTCHES    vertical wheel notches, negative ones away from the user
- *   key CODE STATE   a key (fake input only): Linux input event CODE,
- *                    pressed (STATE 1) or released (0)
+ *   key CODE STATE   a key: Linux input event CODE (on the virtual keyboard,
+ *                    one its keymap has), pressed (STATE 1) or released (0)
  *
  *   wayland-input W H    (WAYLAND_DISPLAY names the compositor) */
 
+#include "VirtualKeyboard.h"
 #include "fake-input-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
@@ -36,6 +41,7 @@ enum { NOTCH = 15 };
 struct globals {
     struct wl_seat* seat;
     struct zwlr_virtual_pointer_manager_v1* pointerManager;
+    struct zwp_virtual_keyboard_manager_v1* keyboardManager;
     struct org_kde_kwin_fake_input* fakeInput;
 };
 
@@ -53,6 +59,9 @@ static void announce(void* data, struct wl_registry* registry, uint32_t name,
     else if (strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0)
         globals->pointerManager =
             wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
+    else if (strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name) == 0)
+        globals->keyboardManager =
+            wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
     else if (strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0)
         /* The newest version both sides know: keys came in version 4. */
         globals->fakeInput =
@@ -76,11 +85,16 @@ static uint32_t nowMs(void)
     return (uint32_t)(now.tv_sec * 1000 + now.tv_nsec / 1000000);
 }
 
-/* One command on the virtual pointer; 0 when it is not one of its. */
-static int pointerCommand(struct zwlr_virtual_pointer_v1* pointer, const char* line,
-                          uint32_t width, uint32_t height)
+/* One command on the virtual pointer and keyboard; 0 when it is not one of
+ * theirs. */
+static int virtualDeviceCommand(struct zwlr_virtual_pointer_v1* pointer,
+                                struct VirtualKeyboard* keyboard, const char* line,
+                                uint32_t width, uint32_t height)
 {
     double a = 0, b = 0;
+    unsigned code = 0, state = 0;
+    if (sscanf(line, "key %u %u", &code, &state) == 2)
+        return sendVirtualKey(keyboard, nowMs(), code, state);
     if (sscanf(line, "move %lf %lf", &a, &b) == 2) {
         zwlr_virtual_pointer_v1_motion(pointer, nowMs(), wl_fixed_from_double(a),
                                        wl_fixed_from_double(b));
@@ -132,19 +146,25 @@ int main(int argc, char** argv)
         fprintf(stderr, "wayland-input: no Wayland compositor\n");
         return 1;
     }
-    struct globals globals = {NULL, NULL, NULL};
+    struct globals globals = {NULL, NULL, NULL, NULL};
     struct wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &registryListener, &globals);
     wl_display_roundtrip(display);
     struct zwlr_virtual_pointer_v1* pointer = NULL;
-    if (globals.pointerManager) {
+    struct VirtualKeyboard keyboard = {NULL, 0};
+    if (globals.pointerManager && globals.keyboardManager && globals.seat) {
         pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.pointerManager,
                                                                          globals.seat);
+        if (!makeVirtualKeyboard(&keyboard, globals.keyboardManager, globals.seat)) {
+            perror("wayland-input: no keymap for the virtual keyboard");
+            return 1;
+        }
     } else if (globals.fakeInput) {
         org_kde_kwin_fake_input_authenticate(globals.fakeInput, "flythrough tests",
                                              "input for the program under test");
     } else {
-        fprintf(stderr, "wayland-input: the compositor has neither virtual pointers nor fake input\n");
+        fprintf(stderr, "wayland-input: the compositor has neither virtual pointers and "
+                        "keyboards nor fake input\n");
         return 1;
     }
     if (wl_display_roundtrip(display) < 0) {
@@ -156,7 +176,7 @@ int main(int argc, char** argv)
 
     char line[128];
     while (fgets(line, sizeof line, stdin)) {
-        const int known = pointer ? pointerCommand(pointer, line, width, height)
+        const int known = pointer ? virtualDeviceCommand(pointer, &keyboard, line, width, height)
                                   : fakeInputCommand(globals.fakeInput, line);
         if (!known) {
             fprintf(stderr, "wayland-input: unknown command: %s", line);
