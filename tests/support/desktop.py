@@ -24,6 +24,7 @@ KEYSYMS = {
     "F4": 0xFFC1,
 }
 
+# The caption of the program's window (app/StartUp.cpp).
 CAPTION = "SDL GL Application"
 _SERVICE = "org.gnome.Mutter.RemoteDesktop"
 _SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
@@ -181,9 +182,6 @@ class MutterInput(PressesAndReleases):
     def close(self):
         pass
 
-    def window_shown(self, caption):
-        return True
-
     def close_focused_window(self):
         """mutter's own key for closing the focused window, Alt+F4."""
         self.press("Alt_L")
@@ -239,9 +237,6 @@ class WaylandDevices(PressesAndReleases):
     def release(self, name):
         self._send("key %d 0" % KEY_CODES[name])
 
-    def window_shown(self, caption):
-        return True
-
 
 class SwayInput(WaylandDevices):
     """On sway: wlroots' virtual pointer and virtual keyboard."""
@@ -276,9 +271,6 @@ class KWinInput(WaylandDevices):
 class XInput:
     """On a plain X server (with-xvfb, no compositor): xdotool's XTEST keys
     and pointer."""
-
-    def window_shown(self, caption):
-        return True
 
     def tap(self, name):
         ready_to_press(name)
@@ -412,8 +404,6 @@ class Program:
         def shot():
             if not self.running():
                 return "ended"
-            if not keys.window_shown(CAPTION):
-                return None
             return self.screenshot(keys, 0.5)
         picture = poll_until(shot, limit, every=0)
         return picture if picture and picture != "ended" else None
