@@ -15,6 +15,10 @@ struct DisplayPlatform {
     // Leaves as leaveWithLine does if the connection has broken, seen
     // without waiting; returns otherwise.
     void (*leaveIfLost)();
+    // Leaves as leaveWithLine does if the display has gone, asking it where
+    // the connection need not show that yet; returns where the display is
+    // there, or does not answer within a second.
+    void (*leaveIfGone)();
     // The system handles every request sent so far (before SDL's pump).
     void (*settle)();
 };

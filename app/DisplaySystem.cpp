@@ -91,6 +91,12 @@ void leaveIfDisplayLost()
         platform->leaveIfLost();
 }
 
+void leaveIfDisplayGone()
+{
+    if (platform)
+        platform->leaveIfGone();
+}
+
 void settleDisplayEvents()
 {
     if (platform)

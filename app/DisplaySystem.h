@@ -49,9 +49,15 @@ void chooseDisplaySystem();
 void watchForLostDisplay();
 
 // Leaves as above if the connection has already broken; returns otherwise.
-// For the places that would treat the broken connection as something else:
-// before SDL's event handling reads from it, and at a quit request.
+// Before SDL's event handling reads from it, which would treat the broken
+// connection as something else.
 void leaveIfDisplayLost();
+
+// Leaves as above if the display has gone, asking it where the program's
+// connection does not show that yet; returns where it is there. At a quit
+// request, which SDL makes of a connection of its own that broke, maybe a
+// moment before the program's shows it.
+void leaveIfDisplayGone();
 
 // Makes the display system handle every request sent so far and SDL queue
 // the events those requests caused. A pump alone sees only the events that

@@ -28,7 +28,7 @@ bool dispatchEvent(const SDL_Event& event)
         return false;
     case SDL_QUIT:
         // SDL 2's Wayland driver asks to quit when the compositor has gone.
-        leaveIfDisplayLost();
+        leaveIfDisplayGone();
         std::exit(0);
     default:
         return false;

@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -85,8 +86,35 @@ void leaveIfLost()
         leaveWithLine(lostLine);
 }
 
+// Asks the compositor on the program's own connection, with a
+// wl_display.sync, and waits for its answer: any message back says it is
+// there; the hang-up or an error says it has gone. A look alone may come
+// too early: the compositor's connections close one by one as it ends, so
+// SDL's may have broken (and SDL made a quit request of it) while this one
+// still stands for a moment.
+void leaveIfGone()
+{
+    leaveIfLost();
+    if (watchedSocket < 0)
+        return;
+    // The request in the wire format, in the host's byte order as the
+    // protocol has it: the object (wl_display, 1), the size in bytes and
+    // the opcode (sync, 0), and the id of the callback it makes, the
+    // first of the ids a client gives (one sync is ever asked for).
+    const std::uint32_t sync[3] = {1, 12u << 16 | 0, 2};
+    if (send(watchedSocket, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
+        leaveWithLine(lostLine);
+    pollfd answer{watchedSocket, POLLIN, 0};
+    const int answerLimitMs = 1000;
+    if (poll(&answer, 1, answerLimitMs) != 1)
+        return;
+    char message[64];
+    if ((answer.revents & POLLIN) == 0 || recv(watchedSocket, message, sizeof message, MSG_DONTWAIT) <= 0)
+        leaveWithLine(lostLine);
+}
+
 void settle() {}
 
 }  // namespace
 
-const DisplayPlatform waylandPlatform{"wayland", prepare, watch, leaveIfLost, settle};
+const DisplayPlatform waylandPlatform{"wayland", prepare, watch, leaveIfLost, leaveIfGone, settle};

@@ -78,9 +78,10 @@ void settle() {}
 
 #endif
 
-// Xlib's handler already runs at the first failed read or write.
+// Xlib's handler already runs at the first failed read or write, and SDL
+// takes no broken connection for a quit request on X.
 void leaveIfLost() {}
 
 }  // namespace
 
-const DisplayPlatform x11Platform{"x11", prepare, watch, leaveIfLost, settle};
+const DisplayPlatform x11Platform{"x11", prepare, watch, leaveIfLost, leaveIfLost, settle};
