@@ -91,10 +91,10 @@ void leaveIfLost()
 // there; the hang-up or an error says it has gone. A look alone may come
 // too early: the compositor's connections close one by one as it ends, so
 // SDL's may have broken (and SDL made a quit request of it) while this one
-// still stands for a moment.
+// still stands for a moment. A connection already broken fails the send,
+// or hangs up in the poll.
 void leaveIfGone()
 {
-    leaveIfLost();
     if (watchedSocket < 0)
         return;
     // The request in the wire format, in the host's byte order as the
