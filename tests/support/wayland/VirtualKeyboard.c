@@ -29,6 +29,15 @@ enum { KEY_COUNT = sizeof keys / sizeof keys[0] };
 /* XKB numbers a key by its input event code plus 8. */
 enum { XKB_CODE_OFFSET = 8 };
 
+/* The layout has a name, as every keyboard's keymap names its layouts.
+ * SDL 2's Wayland driver (Debian 12's 2.26, under the compatibility layer)
+ * takes a keymap whose first layout has none for a virtual keyboard's, and
+ * looks up such a keyboard's keys in the keymap itself, where it now and
+ * then crashed the program as its window came up (traced with gdb: a
+ * segmentation fault in xkb_keymap_key_get_syms_by_level, called from that
+ * lookup while SDL_SetVideoMode pumped the first events; 6 times in some
+ * 100 sway sessions on a busy machine). Named, this keyboard's keys take
+ * the path of any other keyboard's, through the table of key codes. */
 static void writeKeymap(FILE* out)
 {
     fprintf(out, "xkb_keymap {\n  xkb_keycodes \"flythrough\" {\n"
@@ -44,7 +53,7 @@ static void writeKeymap(FILE* out)
         if (keys[i].modifier != NO_MODIFIER)
             fprintf(out, "    interpret %s { action = SetMods(modifiers = %s); };\n",
                     keys[i].keysym, realModifiers[keys[i].modifier]);
-    fprintf(out, "  };\n  xkb_symbols \"flythrough\" {\n");
+    fprintf(out, "  };\n  xkb_symbols \"flythrough\" {\n    name[Group1] = \"flythrough\";\n");
     for (int i = 0; i < KEY_COUNT; ++i) {
         fprintf(out, "    key <K%u> { [ %s ] };\n", keys[i].code, keys[i].keysym);
         if (keys[i].modifier != NO_MODIFIER)
