@@ -164,6 +164,16 @@ function(flythrough_add_test target)
   if(NOT FLYTHROUGH_TEST_DEBUG_INFO AND NOT FLYTHROUGH_SANITIZE)
     target_compile_options(${target} PRIVATE -g0)
   endif()
+  # Optimised, they take half as long again to compile as they do at -Og,
+  # which leaves out the costly optimisations, and run no faster, as their
+  # time goes into the code under test, X and Mesa: that code, in the
+  # module libraries, keeps the build's optimisation. Their own arithmetic
+  # gives the same results either way, as each operation rounds as it is
+  # written, except in the x87 (FLYTHROUGH_X87_FLOATS, in the top
+  # CMakeLists.txt). Sanitizer builds are Debug ones.
+  if(NOT FLYTHROUGH_X87_FLOATS AND NOT FLYTHROUGH_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  endif()
   set(launcher "")
   set(shifted OFF)
   if(FLYTHROUGH_SANITIZE AND T_STARTS_PROGRAM)
