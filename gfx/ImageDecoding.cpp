@@ -129,5 +129,9 @@ OwnedSurface decodeImageFile(const char* path)
         return nullptr;
     OwnedSurface image = decode(file, path);
     SDL_RWclose(file);
+    // SDL_image's TGA loader takes a header's width or height of 0 and
+    // hands over a surface that has no pixels at all.
+    if (image && (image->w == 0 || image->h == 0))
+        return nullptr;
     return image;
 }

@@ -15,6 +15,8 @@
 //   whose masks read them as colours, other ones on each SDL runtime.
 // A PNG that ends before its image data, or a chunk before it that runs
 // past the end of the file (a cut or broken file), is not decoded:
-// SDL_image would read past its end for ever. Returns null when the file cannot be opened or decoded, or when the
-// RGBA surface cannot be made. The caller owns the result. Needs no SDL_Init.
+// SDL_image would read past its end for ever. Returns null when the file
+// cannot be opened or decoded, when it declares a picture of no pixels (a
+// width or a height of 0), or when the RGBA surface cannot be made. The
+// caller owns the result. Needs no SDL_Init.
 OwnedSurface decodeImageFile(const char* path);

@@ -1,5 +1,6 @@
 // decodeImageFile on PNG files that end early, made here from a whole
-// picture by cutting it or by a chunk length that lies.
+// picture by cutting it or by a chunk length that lies, and on TGA files
+// whose header declares no pixels.
 
 #include "ImageDecoding.h"
 #include "ImageFiles.h"
@@ -70,5 +71,57 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An uncompressed 24-bit TGA, top row first, of `width` by `height` grey
+// pixels as its header declares them.
+std::string tga(unsigned width, unsigned height)
+{
+    std::string file(18, '\0');
+    file[2] = 2;  // true colour, uncompressed
+    file[12] = static_cast<char>(width & 0xff);
+    file[13] = static_cast<char>(width >> 8);
+    file[14] = static_cast<char>(height & 0xff);
+    file[15] = static_cast<char>(height >> 8);
+    file[16] = 24;
+    file[17] = 0x20;
+    return file + std::string(size_t{width} * height * 3, '\x80');
+}
+
+struct TgaFile {
+    const char* name;
+    unsigned width, height;
+    bool decodes;
+};
+
+void PrintTo(const TgaFile& f, std::ostream* out) { *out << f.name; }
+
+class TgaSizes : public ::testing::TestWithParam<TgaFile> {
+protected:
+    void SetUp() override { ASSERT_FALSE(scratch.path().empty()); }
+    ScratchDirectory scratch;
+};
+
+// SDL_image's TGA loader takes a width or a height of 0 and hands over a
+// surface with no pixels at all, whose rows the texture loader and the
+// cursor tools would read: a picture of no pixels is no picture.
+TEST_P(TgaSizes, DecodesOnlyAPictureWithPixels)
+{
+    ASSERT_TRUE(writeFile("picture.tga", tga(GetParam().width, GetParam().height)));
+
+    const OwnedSurface image = decodeImageFile("picture.tga");
+
+    ASSERT_EQ(image != nullptr, GetParam().decodes);
+    if (image) {
+        EXPECT_EQ(image->w, static_cast<int>(GetParam().width));
+        EXPECT_EQ(image->h, static_cast<int>(GetParam().height));
+        EXPECT_NE(image->pixels, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TgaSizes,
+                         ::testing::Values(TgaFile{"FourByTwo", 4, 2, true},
+                                           TgaFile{"NoRows", 769, 0, false},
+                                           TgaFile{"NoColumns", 0, 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
