@@ -22,6 +22,25 @@ program_window_shows() {
     xdotool search --name "SDL GL Application" >/dev/null 2>&1
 }
 
+# pointer_at_program_window_centre: the pointer stands at the centre of
+# the program's window, where the end of its start-up puts it, once the
+# textures are loaded: from then on the window gets the keys, which before
+# went to whatever the pointer was over.
+pointer_at_program_window_centre() {
+    local pointer window geometry
+    pointer=$(xdotool getmouselocation 2>/dev/null) || return 1
+    pointer=${pointer%% screen:*}
+    for window in $(xdotool search --name "SDL GL Application" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || continue
+        local X=0 Y=0 WIDTH=0 HEIGHT=0
+        while IFS='=' read -r name value; do
+            case $name in X | Y | WIDTH | HEIGHT) printf -v "$name" '%d' "$value" ;; esac
+        done <<<"$geometry"
+        [ "$pointer" != "x:$((X + WIDTH / 2)) y:$((Y + HEIGHT / 2))" ] || return 0
+    done
+    return 1
+}
+
 # process_ended PID: the process has ended (and was reaped).
 process_ended() {
     ! kill -0 "$1" 2>/dev/null
