@@ -13,6 +13,20 @@
 
 namespace {
 
+// A case of a table of files, in a scratch working directory of its own.
+template <class Case>
+class InScratch : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { ASSERT_FALSE(scratch.path().empty()); }
+    ScratchDirectory scratch;
+};
+
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
+
 // The PNG signature and the IHDR chunk (length, type, 13 bytes, CRC).
 constexpr size_t afterHeader = 8 + 4 + 4 + 13 + 4;
 
@@ -32,11 +46,7 @@ struct PngFile {
 
 void PrintTo(const PngFile& f, std::ostream* out) { *out << f.name; }
 
-class PngChunks : public ::testing::TestWithParam<PngFile> {
-protected:
-    void SetUp() override { ASSERT_FALSE(scratch.path().empty()); }
-    ScratchDirectory scratch;
-};
+using PngChunks = InScratch<PngFile>;
 
 TEST_P(PngChunks, DecodesUnlessItEndsBeforeItsImageData)
 {
@@ -70,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                            std::string("\x00\x08\x00\x02tRNS\x00\x64", 10);
                 },
                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName<PngFile>);
 
 // An uncompressed 24-bit TGA, top row first, of `width` by `height` grey
 // pixels as its header declares them.
@@ -95,11 +105,7 @@ struct TgaFile {
 
 void PrintTo(const TgaFile& f, std::ostream* out) { *out << f.name; }
 
-class TgaSizes : public ::testing::TestWithParam<TgaFile> {
-protected:
-    void SetUp() override { ASSERT_FALSE(scratch.path().empty()); }
-    ScratchDirectory scratch;
-};
+using TgaSizes = InScratch<TgaFile>;
 
 // SDL_image's TGA loader takes a width or a height of 0 and hands over a
 // surface with no pixels at all, whose rows the texture loader and the
@@ -122,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(Files, TgaSizes,
                          ::testing::Values(TgaFile{"FourByTwo", 4, 2, true},
                                            TgaFile{"NoRows", 769, 0, false},
                                            TgaFile{"NoColumns", 0, 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName<TgaFile>);
 
 }  // namespace

@@ -17,9 +17,12 @@ wait_until() {
     done
 }
 
+# The program's window's title, by which the waits find it.
+program_caption="SDL GL Application"
+
 # program_window_shows: the program's window is on the display.
 program_window_shows() {
-    xdotool search --name "SDL GL Application" >/dev/null 2>&1
+    xdotool search --name "$program_caption" >/dev/null 2>&1
 }
 
 # pointer_at_program_window_centre: the pointer stands at the centre of
@@ -27,12 +30,12 @@ program_window_shows() {
 # textures are loaded: from then on the window gets the keys, which before
 # went to whatever the pointer was over.
 pointer_at_program_window_centre() {
-    local pointer window geometry
+    local pointer window geometry name value X Y WIDTH HEIGHT
     pointer=$(xdotool getmouselocation 2>/dev/null) || return 1
     pointer=${pointer%% screen:*}
-    for window in $(xdotool search --name "SDL GL Application" 2>/dev/null); do
+    for window in $(xdotool search --name "$program_caption" 2>/dev/null); do
         geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || continue
-        local X=0 Y=0 WIDTH=0 HEIGHT=0
+        X=0 Y=0 WIDTH=0 HEIGHT=0
         while IFS='=' read -r name value; do
             case $name in X | Y | WIDTH | HEIGHT) printf -v "$name" '%d' "$value" ;; esac
         done <<<"$geometry"
