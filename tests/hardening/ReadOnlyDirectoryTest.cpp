@@ -124,7 +124,12 @@ protected:
     }
 
     // What the window shows once it has come to rest on a drawn view: the
-    // same twice in a row and more than one colour. Width 0 if it never did.
+    // same twice in a row and more than one colour. Width 0 if it never did,
+    // within a minute: the unprivileged program's home is a new one, with no
+    // shader cache, so Mesa compiles every shader of its first frames anew.
+    // That takes a few seconds, and under sanitizers (whose allocator
+    // records each allocation's whole stack) on a busy machine, more than
+    // twenty.
     Picture restingContents(XSession::WindowId window)
     {
         Picture previous, latest;
@@ -135,7 +140,7 @@ protected:
                 return latest.width > 0 && latest.rgba == previous.rgba &&
                        hasSeveralColours(latest);
             },
-            20s);
+            1min);
         return rested ? latest : Picture{};
     }
 
