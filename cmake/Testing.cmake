@@ -74,14 +74,25 @@ set(FLYTHROUGH_PROGRAM_LABEL program)
 # of the entries of cases is left out of those of programs by GoogleTest
 # negative patterns (Suite.Case:Other.*), on every runtime or on the
 # compatibility layer alone.
+#
+# Under sanitizers, the programs that do not start the real program are one
+# entry each, whatever the option: there every process costs a processor
+# second before and after its cases (the sanitizers' start, Mesa's with the
+# whole stack of each allocation recorded, the leak check's scan of the
+# heap at exit), more than most of their cases take. A report ends the
+# program and fails its entry, and GoogleTest names the case that ran; a
+# leak is reported at the end of the program as at the end of a case. The
+# programs that start the real program stay apart, each case in an
+# environment of its own (cmake/ShiftedHome.cmake), and so do those whose
+# cases each need a process (PROCESS_PER_CASE, below).
 option(FLYTHROUGH_TEST_CASES_APART "One CTest entry per GoogleTest case, not per test program" ON)
 set(FLYTHROUGH_TEST_CASES_LEFT_OUT "" CACHE STRING
-  "Cases the programs' entries leave out (GoogleTest patterns; FLYTHROUGH_TEST_CASES_APART off)")
+  "Cases the programs' entries leave out (GoogleTest patterns)")
 set(FLYTHROUGH_TEST_CASES_LEFT_OUT_COMPAT "" CACHE STRING
   "Cases the programs' entries leave out on the compatibility layer alone (likewise)")
 if(NOT FLYTHROUGH_TEST_CASES_APART AND FLYTHROUGH_SANITIZE)
   message(FATAL_ERROR "FLYTHROUGH_TEST_CASES_APART=OFF is for plain builds: "
-    "the sanitizers' entries set their environment case by case")
+    "the sanitizers' entries that start the program set their environment case by case")
 endif()
 
 # flythrough_add_program_entry(<name> <left out> <command>...)
@@ -127,7 +138,8 @@ function(flythrough_set_discovered_environment target suffix shifted)
 endfunction()
 
 # flythrough_add_test(<target> SOURCES ... [LIBS ...] [DISPLAY] [COMPAT] [STARTS_PROGRAM]
-#                     [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...] [FIXTURE name])
+#                     [PROCESS_PER_CASE] [TIMEOUT s] [COST s] [ENVIRONMENT VAR=value ...]
+#                     [FIXTURE name])
 #
 # A GoogleTest program whose cases become separate CTest entries (or one
 # entry, FLYTHROUGH_TEST_CASES_APART off: see above). DISPLAY runs
@@ -136,12 +148,16 @@ endfunction()
 # compatibility layer, as entries whose names end in ".compat", where that
 # is a second runtime (see above). FIXTURE makes
 # every entry need the CTest fixture of that name (FIXTURES_REQUIRED).
-# STARTS_PROGRAM labels the entries with FLYTHROUGH_PROGRAM_LABEL. COST,
+# STARTS_PROGRAM labels the entries with FLYTHROUGH_PROGRAM_LABEL.
+# PROCESS_PER_CASE keeps each case an entry of its own everywhere, for the
+# programs whose cases each run what a process runs once (the program's
+# start-up, which registers its exit handler). COST,
 # about the seconds an entry takes, makes CTest start the long entries
 # first, so that they run beside the short ones instead of after them on a
 # machine that has no timings of earlier runs yet.
 function(flythrough_add_test target)
-  cmake_parse_arguments(T "DISPLAY;COMPAT;STARTS_PROGRAM" "TIMEOUT;COST;FIXTURE" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;COMPAT;STARTS_PROGRAM;PROCESS_PER_CASE" "TIMEOUT;COST;FIXTURE"
+    "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
@@ -183,18 +199,20 @@ function(flythrough_add_test target)
   if(T_DISPLAY)
     list(APPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
   endif()
-  if(NOT FLYTHROUGH_TEST_CASES_APART)
+  if((NOT FLYTHROUGH_TEST_CASES_APART OR (FLYTHROUGH_SANITIZE AND NOT T_STARTS_PROGRAM))
+     AND NOT T_PROCESS_PER_CASE)
     # A whole program is given ten times a case's bound: the longest, under
     # emulation on one core, takes half a minute.
     math(EXPR timeout "${T_TIMEOUT} * 10")
     set(properties TIMEOUT ${timeout} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ${shared_properties})
+    set(environment ${T_ENVIRONMENT} ${FLYTHROUGH_SANITIZER_ENVIRONMENT})
     flythrough_add_program_entry(${target} "${FLYTHROUGH_TEST_CASES_LEFT_OUT}"
       ${launcher} $<TARGET_FILE:${target}>)
-    set_tests_properties(${target} PROPERTIES ${properties} ENVIRONMENT "${T_ENVIRONMENT}")
+    set_tests_properties(${target} PROPERTIES ${properties} ENVIRONMENT "${environment}")
     if(T_COMPAT AND FLYTHROUGH_COMPAT_TWINS)
       set(left_out ${FLYTHROUGH_TEST_CASES_LEFT_OUT} ${FLYTHROUGH_TEST_CASES_LEFT_OUT_COMPAT})
       flythrough_add_program_entry(${target}.compat "${left_out}" ${launcher} $<TARGET_FILE:${target}>)
-      set_tests_properties(${target}.compat PROPERTIES ${properties} ENVIRONMENT "${T_ENVIRONMENT}"
+      set_tests_properties(${target}.compat PROPERTIES ${properties} ENVIRONMENT "${environment}"
         ENVIRONMENT_MODIFICATION LD_LIBRARY_PATH=set:${FLYTHROUGH_SDL12_COMPAT_DIR})
     endif()
     return()
