@@ -278,6 +278,25 @@ rlim_t addressSpaceInUse()
     return 0;
 }
 
+// Whether an address-space limit bites in this process, with the limit as
+// it is (`saved`) put back. Under an emulator (qemu-user) the program's
+// memory is the emulator's, reserved ahead, and such a limit does not:
+// there nothing here can run out of memory.
+bool addressSpaceLimitBites(const rlimit& saved)
+{
+    const rlim_t room = rlim_t(64) << 20;
+    rlimit tight = saved;
+    tight.rlim_cur = addressSpaceInUse() + room;
+    if (setrlimit(RLIMIT_AS, &tight) != 0)
+        return true;  // for the test's own setting of a limit to report
+    void* beyond = mmap(nullptr, 2 * room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    setrlimit(RLIMIT_AS, &saved);
+    if (beyond == MAP_FAILED)
+        return true;
+    munmap(beyond, 2 * room);
+    return false;
+}
+
 // An upload that fails gives 0, as a file that fails to load does: no name
 // is kept, and the binding is as it was. Without mipmaps OpenGL refuses a
 // side past its largest; GLU's builder rescales such a side, and fails
@@ -299,6 +318,12 @@ TEST_P(UploadFailure, GivesZeroAndKeepsNoName)
     const RefusedUpload refused = GetParam();
     if (refused.outOfMemory && underAddressSanitizer)
         GTEST_SKIP() << "the sanitizer's allocator reserves the address space a limit would count";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    // Asked before the picture is written, which under emulation takes
+    // seconds.
+    if (refused.outOfMemory && !addressSpaceLimitBites(saved))
+        GTEST_SKIP() << "an address-space limit does not hold here (an emulator's memory): nothing can run out";
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     // Tall rather than wide: SDL 1.2 holds a row's bytes in 16 bits.
@@ -308,8 +333,6 @@ TEST_P(UploadFailure, GivesZeroAndKeepsNoName)
     GLuint before = 0;
     glGenTextures(1, &before);
     glBindTexture(GL_TEXTURE_2D, before);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
     if (refused.outOfMemory) {
         const rlim_t surface = static_cast<rlim_t>(width) * height * 4;
         const rlim_t inUse = addressSpaceInUse();
@@ -317,15 +340,6 @@ TEST_P(UploadFailure, GivesZeroAndKeepsNoName)
         rlimit tight = saved;
         tight.rlim_cur = inUse + 3 * surface + surface / 4;
         ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-        // Under an emulator (qemu-user) the program's memory is the
-        // emulator's, reserved ahead, and such a limit does not bite: there
-        // nothing here can run out of memory.
-        void* beyond = mmap(nullptr, 4 * surface, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (beyond != MAP_FAILED) {
-            munmap(beyond, 4 * surface);
-            setrlimit(RLIMIT_AS, &saved);
-            GTEST_SKIP() << "an address-space limit does not hold here (an emulator's memory): nothing can run out";
-        }
     }
 
     const GLuint name = loadTextureFile("big.png", refused.useMipmaps);
