@@ -75,17 +75,21 @@ set(FLYTHROUGH_PROGRAM_LABEL program)
 # negative patterns (Suite.Case:Other.*), on every runtime or on the
 # compatibility layer alone.
 #
-# Under sanitizers, the programs that do not start the real program are one
-# entry each, whatever the option: there every process costs a processor
-# second before and after its cases (the sanitizers' start, Mesa's with the
-# whole stack of each allocation recorded, the leak check's scan of the
-# heap at exit), more than most of their cases take. A report ends the
-# program and fails its entry, and GoogleTest names the case that ran; a
-# leak is reported at the end of the program as at the end of a case. The
-# programs that start the real program stay apart, each case in an
-# environment of its own (cmake/ShiftedHome.cmake), and so do those whose
+# With FLYTHROUGH_UNIT_CASES_APART off, the programs that do not start the
+# real program are one entry each, and those that do stay apart: as the
+# sanitizer build and the builds on other releases have them
+# (scripts/test). There every process costs more than most of the cases
+# it runs: under the sanitizers a processor second (their start, Mesa's
+# with the whole stack of each allocation recorded, the leak check's scan
+# of the heap at exit). A report ends the program and fails its entry, and
+# GoogleTest names the case that ran; a leak is reported at the end of the
+# program as at the end of a case. The programs that start the real program
+# keep a process and an Xvfb for each case (and under sanitizers an
+# environment of its own: cmake/ShiftedHome.cmake), and so do those whose
 # cases each need a process (PROCESS_PER_CASE, below).
 option(FLYTHROUGH_TEST_CASES_APART "One CTest entry per GoogleTest case, not per test program" ON)
+option(FLYTHROUGH_UNIT_CASES_APART
+  "One CTest entry per case of the test programs that do not start the real program" ON)
 set(FLYTHROUGH_TEST_CASES_LEFT_OUT "" CACHE STRING
   "Cases the programs' entries leave out (GoogleTest patterns)")
 set(FLYTHROUGH_TEST_CASES_LEFT_OUT_COMPAT "" CACHE STRING
@@ -199,7 +203,7 @@ function(flythrough_add_test target)
   if(T_DISPLAY)
     list(APPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb)
   endif()
-  if((NOT FLYTHROUGH_TEST_CASES_APART OR (FLYTHROUGH_SANITIZE AND NOT T_STARTS_PROGRAM))
+  if((NOT FLYTHROUGH_TEST_CASES_APART OR (NOT FLYTHROUGH_UNIT_CASES_APART AND NOT T_STARTS_PROGRAM))
      AND NOT T_PROCESS_PER_CASE)
     # A whole program is given ten times a case's bound: the longest, under
     # emulation on one core, takes half a minute.
